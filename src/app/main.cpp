@@ -1,0 +1,3 @@
+#include "gui/startup/program.h"
+
+int main(int argc, char** argv) { return brujula::gui::RunProgram(argc, argv); }

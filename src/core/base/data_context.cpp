@@ -1,0 +1,62 @@
+#include "core/base/data_context.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace brujula {
+
+std::string DataContext::resolve(std::string_view relative) const {
+  if (!relative.empty() && relative.front() == '/') return std::string(relative);
+  return dataFolder + std::string(relative);
+}
+
+bool DataContext::exists(std::string_view relative) const {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(resolve(relative), ec);
+}
+
+std::optional<std::string> DataContext::readBytes(std::string_view relative) const {
+  const std::string path = resolve(relative);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::vector<std::string>> DataContext::readLines(std::string_view relative) const {
+  auto bytes = readBytes(relative);
+  if (!bytes) return std::nullopt;
+  return SplitLines(*bytes);
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || text[i] == '\r') {
+      lines.emplace_back(text.substr(start, i - start));
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+std::int32_t ReadInt32LE(std::string_view bytes, std::size_t at) {
+  if (at + 4 > bytes.size()) return 0;
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+  return static_cast<std::int32_t>(v);
+}
+
+void AppendInt32LE(std::string& bytes, std::int32_t value) {
+  auto v = static_cast<std::uint32_t>(value);
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+}  // namespace brujula

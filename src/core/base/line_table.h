@@ -1,0 +1,34 @@
+#pragma once
+// A table of text cells of fixed capacity in bytes, indexed from 0 to a fixed bound; the count of
+// stored lines is kept beside it by the owner. Storing past the bound is ignored; reading past it
+// gives the empty text.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brujula {
+
+class LineTable {
+ public:
+  LineTable(std::size_t entries, std::size_t cellBytes) : cells_(entries), cellBytes_(cellBytes) {}
+
+  void set(std::size_t index, std::string_view text);
+  const std::string& operator[](std::size_t index) const;
+  std::size_t entries() const { return cells_.size(); }
+  std::size_t cellBytes() const { return cellBytes_; }
+  void clear();
+  // Empties entries from..last.
+  void clearFrom(std::size_t from);
+
+ private:
+  std::vector<std::string> cells_;
+  std::size_t cellBytes_;
+};
+
+// The usual shapes.
+inline LineTable MakeLineTable() { return LineTable(1101, 60); }
+inline LineTable MakeLongTextTable() { return LineTable(1101, 75); }
+inline LineTable MakePrintTable() { return LineTable(1501, 65); }
+
+}  // namespace brujula

@@ -1,0 +1,126 @@
+#include "core/text/text.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace brujula {
+
+std::string CutBytes(std::string_view text, std::size_t capacity) {
+  return std::string(text.substr(0, std::min(text.size(), capacity)));
+}
+
+std::string Latin1ToUtf8(std::string_view latin1) {
+  std::string out;
+  out.reserve(latin1.size() * 2);
+  for (unsigned char b : latin1) {
+    if (b >= 0x80) {
+      out.push_back(static_cast<char>(0xC0 | (b >> 6)));
+      out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(b));
+    }
+  }
+  return out;
+}
+
+std::string TrimTrailingSpaces(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return std::string(text.substr(0, end));
+}
+
+std::string TrimBlanks(std::string_view text) {
+  std::size_t begin = 0;
+  while (begin < text.size() && text[begin] == ' ') ++begin;
+  return TrimTrailingSpaces(text.substr(begin));
+}
+
+std::string RepeatChar(int n, char ch) {
+  if (n <= 1) return {};
+  return std::string(static_cast<std::size_t>(std::min(n - 1, 80)), ch);
+}
+
+bool IsBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+static bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+std::size_t Utf8Length(std::string_view utf8) {
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return !IsContinuation(static_cast<unsigned char>(c)); }));
+}
+
+// Byte offset where character number `index` (0-based) starts, or the size when there are fewer.
+static std::size_t ByteOffsetOfChar(std::string_view utf8, std::size_t index) {
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (!IsContinuation(static_cast<unsigned char>(utf8[i]))) {
+      if (chars == index) return i;
+      ++chars;
+    }
+  }
+  return utf8.size();
+}
+
+std::string Utf8Left(std::string_view utf8, std::size_t count) {
+  return std::string(utf8.substr(0, ByteOffsetOfChar(utf8, count)));
+}
+
+std::string Utf8Mid(std::string_view utf8, std::size_t from, std::size_t count) {
+  if (from < 1) from = 1;
+  std::size_t begin = ByteOffsetOfChar(utf8, from - 1);
+  std::string_view rest = utf8.substr(begin);
+  return Utf8Left(rest, count);
+}
+
+std::string PadToWidth(std::string_view utf8, int width) {
+  std::string padded(utf8);
+  padded += RepeatChar(width, ' ');
+  return Utf8Left(padded, width > 0 ? static_cast<std::size_t>(width) : 0);
+}
+
+std::string DropIncompleteTail(std::string_view utf8) {
+  std::size_t n = utf8.size();
+  // Find the start of the last sequence and check that it is complete.
+  std::size_t start = n;
+  int back = 0;
+  while (start > 0 && back < 4) {
+    --start;
+    ++back;
+    if (!IsContinuation(static_cast<unsigned char>(utf8[start]))) break;
+  }
+  if (start == n) return std::string(utf8);
+  unsigned char lead = static_cast<unsigned char>(utf8[start]);
+  std::size_t need = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+  if (IsContinuation(lead)) return std::string(utf8);  // stray continuation bytes: leave them to the display
+  if (n - start < need) return std::string(utf8.substr(0, start));
+  return std::string(utf8);
+}
+
+bool ContainsValue(const int* list, int n, int value) {
+  for (int i = 0; i < n; ++i)
+    if (list[i] == value) return true;
+  return false;
+}
+
+std::string_view Columns(std::string_view line, std::size_t from, std::size_t to) {
+  if (from < 1 || to < from || from > line.size()) return {};
+  return line.substr(from - 1, std::min(to, line.size()) - (from - 1));
+}
+
+bool ParseInt(std::string_view text, int& value) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && text[b] == ' ') ++b;
+  while (e > b && text[e - 1] == ' ') --e;
+  if (b == e) return false;
+  if (text[b] == '+') ++b;
+  if (b == e) return false;
+  int parsed = 0;
+  auto [ptr, ec] = std::from_chars(text.data() + b, text.data() + e, parsed);
+  if (ec != std::errc() || ptr != text.data() + e) return false;
+  value = parsed;
+  return true;
+}
+
+}  // namespace brujula
