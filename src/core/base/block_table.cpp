@@ -1,0 +1,32 @@
+#include "core/base/block_table.h"
+
+#include <algorithm>
+
+#include "core/base/data_context.h"
+#include "core/text/text.h"
+
+namespace brujula {
+
+void BlockTable::set(std::size_t g, std::size_t i, std::string_view text) {
+  if (g < 1 || g > groups_ || i < 1 || i > cellsPerGroup_) return;
+  cells_[(g - 1) * cellsPerGroup_ + (i - 1)] = CutBytes(text, cellBytes_);
+}
+
+const std::string& BlockTable::at(std::size_t g, std::size_t i) const {
+  static const std::string empty;
+  if (g < 1 || g > groups_ || i < 1 || i > cellsPerGroup_) return empty;
+  return cells_[(g - 1) * cellsPerGroup_ + (i - 1)];
+}
+
+void BlockTable::clear() {
+  for (auto& c : cells_) c.clear();
+}
+
+void RecordBlock::assign(std::string_view bytes) {
+  std::fill(bytes_.begin(), bytes_.end(), '\0');
+  std::copy_n(bytes.begin(), std::min(bytes.size(), bytes_.size()), bytes_.begin());
+}
+
+std::int32_t RecordBlock::int32(std::size_t offset) const { return ReadInt32LE(bytes_, offset); }
+
+}  // namespace brujula

@@ -1,0 +1,46 @@
+#pragma once
+// Groups of text cells (group g from 1, cell i from 1) and fixed-size binary record blocks.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brujula {
+
+class BlockTable {
+ public:
+  BlockTable(std::size_t groups, std::size_t cellsPerGroup, std::size_t cellBytes)
+      : groups_(groups), cellsPerGroup_(cellsPerGroup), cellBytes_(cellBytes), cells_(groups * cellsPerGroup) {}
+
+  // Group g (1..groups), cell i (1..cellsPerGroup); out of range is ignored / gives the empty text.
+  void set(std::size_t g, std::size_t i, std::string_view text);
+  const std::string& at(std::size_t g, std::size_t i) const;
+  std::size_t groups() const { return groups_; }
+  std::size_t cellsPerGroup() const { return cellsPerGroup_; }
+  std::size_t cellBytes() const { return cellBytes_; }
+  void clear();
+
+ private:
+  std::size_t groups_, cellsPerGroup_, cellBytes_;
+  std::vector<std::string> cells_;
+};
+
+// A block of raw record bytes of a fixed size, zero-filled until read.
+class RecordBlock {
+ public:
+  explicit RecordBlock(std::size_t bytes) : bytes_(bytes, '\0') {}
+  std::size_t size() const { return bytes_.size(); }
+  const std::string& bytes() const { return bytes_; }
+  void assign(std::string_view bytes);  // copies at most size() bytes, the rest zero
+  std::uint8_t byte(std::size_t offset) const {
+    return offset < bytes_.size() ? static_cast<std::uint8_t>(bytes_[offset]) : 0;
+  }
+  // 32-bit little-endian integer at a byte offset; 0 past the end.
+  std::int32_t int32(std::size_t offset) const;
+
+ private:
+  std::string bytes_;
+};
+
+}  // namespace brujula

@@ -1,0 +1,71 @@
+#pragma once
+// What every screen is handed: the program state, the shared pictures, the platform services and the
+// other screens (each exists once for the whole run).
+#include <QImage>
+#include <array>
+
+#include "core/startup/program_state.h"
+#include "gui/platform/platform.h"
+
+namespace brujula::gui {
+
+class ReportPrinter;
+
+class Tform0;
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+class TForm7;
+class TForm8;
+class TFormCat;
+class TFormCon;
+class TFormEstGra;
+class TEstadisticas;
+class TFIniPro;
+class TCertifica;
+class Tprofe;
+class TFlomce;
+
+// The ten pictures loaded at start-up, ImagenPicture (loaded by the main menu) and three work pictures.
+struct SharedPictures {
+  std::array<QImage, static_cast<std::size_t>(SharedPicture::Count)> loaded;
+  QImage imagen;
+  std::array<QImage, 3> work;
+
+  const QImage& operator[](SharedPicture p) const { return loaded[static_cast<std::size_t>(p)]; }
+  QImage& operator[](SharedPicture p) { return loaded[static_cast<std::size_t>(p)]; }
+};
+
+struct Screens {
+  Tform0* form0 = nullptr;
+  TForm6* Form6 = nullptr;
+  TEstadisticas* Estadisticas = nullptr;
+  TFormEstGra* FormEstGra = nullptr;
+  TForm7* Form7 = nullptr;
+  TForm1* Form1 = nullptr;
+  TForm8* Form8 = nullptr;
+  TFormCon* FormCon = nullptr;
+  TForm2* Form2 = nullptr;
+  TForm5* Form5 = nullptr;
+  TForm3* Form3 = nullptr;
+  TForm4* Form4 = nullptr;
+  TFIniPro* FIniPro = nullptr;
+  TCertifica* Certifica = nullptr;
+  Tprofe* profe = nullptr;
+  TFormCat* FormCat = nullptr;
+  TFlomce* Flomce = nullptr;
+};
+
+struct AppContext {
+  ProgramState& state;
+  SharedPictures& pictures;
+  Dialogs& dialogs;
+  DesktopOpener& opener;
+  ReportPrinter& printer;
+  Screens screens;
+};
+
+}  // namespace brujula::gui
