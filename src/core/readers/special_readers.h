@@ -13,17 +13,21 @@
 namespace brujula {
 
 // Splits all lines (converted, padded to 60) into blocks of 26: the first line of a block is skipped, the
-// other 25 go to cells 1..25 of group g. At most table.groups() groups; `expected` is the caller's size hint.
+// other 25 go to cells 1..25 of group g (g = 1, 2 … in file order). Blocks beyond table.groups() are
+// ignored; the cells a short last block has no line for are emptied. `expected` is the number of blocks
+// the caller's title list needs; the file is not checked against it.
 bool ReadBlocks26(DataContext& ctx, const std::string& path, BlockTable& table, int expected);
-// As ReadBlocks26 with blocks of 51 (50 stored, cells 51..60 stay empty); at most 2500 lines are taken.
+// As ReadBlocks26 with blocks of 51 (50 stored, cells 51..60 stay empty). The working list keeps
+// 50 blocks of 51 lines, so that the table's last group can be filled too.
+constexpr std::size_t kBlocks51MaxLines = 50 * 51;
 bool ReadBlocks51(DataContext& ctx, const std::string& path, BlockTable& table);
 
 struct PlaceTables {
   std::vector<int> region = std::vector<int>(1101, 0);  // columns 1-2
-  LineTable names{1101, 60};                             // columns 3-37, converted
-  LineTable web{1101, 60};                               // columns 38-137, not converted, trailing blanks removed
+  LineTable names{1101, 60};                            // columns 3-37, converted
+  LineTable web{1101, 60};                              // columns 38-137, not converted, trailing blanks removed
 };
-// "lugar". Entry 0 of names = path.
+// "lugar". Entry 0 of names = path; a non-numeric region gives 0.
 bool ReadPlaceLines(DataContext& ctx, const std::string& path, PlaceTables& places, int& count);
 // "comuint": columns 15-114 of each line, trailing blanks removed, not converted.
 bool ReadUrlLines(DataContext& ctx, const std::string& path, LineTable& table, int& count);
@@ -46,6 +50,8 @@ struct DoubleDegreeGroups {
   std::vector<DoubleGroup> groups = std::vector<DoubleGroup>(kDoubleGroups + 1);
 };
 // "dobles". degreeByCode turns a degree code into a degree number (FindDegreeByCode), 0 when unknown.
+// A non-numeric code shows "ERROR en fichero de dobles" and leaves that degree 0; reading goes on.
+// Groups beyond 350 (with their items) and items beyond 50 in a group are ignored.
 bool ReadDoubleDegrees(DataContext& ctx, const std::string& path, DoubleDegreeGroups& table, int& count,
                        const std::function<int(int)>& degreeByCode);
 
@@ -54,7 +60,9 @@ struct RegionNames {
   LineTable shortCodes{1101, 2};
   std::array<int, 42> keys{};  // line i (1..41) -> key
 };
-// "comarcas" with width w; "mal " + line stops reading (count not set).
+// "comarcas" with width w. Lines 1..41 are keyed by columns 3-4 (a line the file lacks reads as empty); a
+// key that is not a number shows "mal " + the line number and stops reading: what was stored stays, the
+// count is not set and the reader returns false.
 bool ReadRegionNames(DataContext& ctx, const std::string& path, RegionNames& table, int& count, int width);
 
 struct RegionGroups {
@@ -63,7 +71,8 @@ struct RegionGroups {
   std::vector<int> region = std::vector<int>(1101, 0);
   std::array<std::array<int, 4>, 29> index{};  // index[r][1..3]: positions of region r, r = 1..28
 };
-// "comarcasm" with width w.
+// "comarcasm" with width w. A zone that is not a number shows "mal " + the number of lines stored before it
+// and stops reading: what was stored stays, the index and the count are not set and the reader returns false.
 bool ReadRegionGroups(DataContext& ctx, const std::string& path, RegionGroups& table, int& count, int width);
 
 }  // namespace brujula
