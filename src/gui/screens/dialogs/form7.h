@@ -1,0 +1,53 @@
+#pragma once
+// The small stay-on-top region map: pulsing marks (stars) on the regions where the study being browsed
+// is offered; hovering names the region and a click hands it to the university screen.
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "gui/startup/app_context.h"
+
+class QLabel;
+class QTimer;
+
+namespace brujula::gui {
+
+class TForm7 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm7(AppContext& ctx, QWidget* parent = nullptr);
+
+  void FormCreate();
+  void TimerEstrellasTimer();
+  void MapaEstrellasMouseMove(int x, int y);
+  void MapaEstrellasClick();
+
+  // Set by the university screen: the name of region 1..19, and what a click on a region does.
+  std::function<std::string(int)> regionName;
+  std::function<void(int)> onRegionChosen;
+
+  // The map as shown now, marks included.
+  const QImage& starsImage() const { return stars_; }
+  int starSize() const { return starSize_; }
+
+  QLabel* MapaEstrellas;
+  QLabel* PanelMapa;
+  QTimer* TimerEstrellas;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void restoreMap();
+
+  AppContext& ctx_;
+  QImage stars_;  // a copy of the shared map picture: the shared one stays clean for the other screens
+  int starSize_ = 0;
+  QColor fill_;
+  std::array<bool, 20> drawnFor_{};  // the marked regions the current marks were drawn for
+};
+
+}  // namespace brujula::gui

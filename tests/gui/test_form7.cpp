@@ -1,0 +1,151 @@
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+#include "gui/screens/dialogs/form7.h"
+#include "helpers/test_context.h"
+
+using namespace brujula::gui;
+using brujula::gui::testing::TestContext;
+
+namespace {
+
+const QColor kLand(200, 230, 200);
+
+// A 281 x 196 map with region 13 at pixel (50, 60) and a value past the regions (25) at (70, 80).
+void LayOutMap(TestContext& t) {
+  QImage map(281, 196, QImage::Format_RGB32);
+  map.fill(kLand);
+  t.pictures[brujula::SharedPicture::Mapa] = map;
+  t.state.masks->mapa.set(50, 60, 13);
+  t.state.masks->mapa.set(70, 80, 25);
+}
+
+}  // namespace
+
+class TestForm7 : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    t = std::make_unique<TestContext>();
+    LayOutMap(*t);
+    form = std::make_unique<TForm7>(t->ctx);
+    form->regionName = [](int r) { return "Region " + std::to_string(r); };
+    form->onRegionChosen = [this](int r) { chosen.append(r); };
+    chosen.clear();
+  }
+  void cleanup() {
+    form.reset();
+    t.reset();
+  }
+
+  void placesTheWindowByThePicture() {
+    QCOMPARE(form->objectName(), QString("Form7"));
+    QCOMPARE(form->pos(), QPoint(1004 - 281, 0));
+    QCOMPARE(form->size(), QSize(271, 176));
+    QCOMPARE(form->MapaEstrellas->geometry(), QRect(0, 0, 281, 196));
+    QCOMPARE(form->MapaEstrellas->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(form->TimerEstrellas->interval(), 200);
+    QVERIFY(!form->TimerEstrellas->isActive());
+    QVERIFY(!form->PanelMapa->isVisibleTo(form.get()));
+    QVERIFY(form->PanelMapa->font().bold());
+    QCOMPARE(form->PanelMapa->font().pointSize(), 10);
+  }
+
+  void hoverNamesTheRegion_data() {
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("region");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("no region under the pointer") << QPoint(10, 10) << 0 << "";
+    QTest::newRow("region 13") << QPoint(50, 60) << 13 << "Region 13";
+    QTest::newRow("a value past the regions") << QPoint(70, 80) << 25 << "";
+  }
+  void hoverNamesTheRegion() {
+    QFETCH(QPoint, at);
+    QFETCH(int, region);
+    QFETCH(QString, caption);
+    form->MapaEstrellasMouseMove(at.x(), at.y());
+    QVERIFY(form->PanelMapa->isVisibleTo(form.get()));
+    QCOMPARE(form->PanelMapa->pos(), at);
+    QCOMPARE(form->PanelMapa->width(), 115);
+    QCOMPARE(form->PanelMapa->text(), caption);
+    QCOMPARE(t->state.map.currentRegion, region);
+  }
+
+  void hoverOutsideTheMapChangesNothing() {
+    for (QPoint at : {QPoint(0, 50), QPoint(282, 50), QPoint(50, 0), QPoint(50, 197)})
+      form->MapaEstrellasMouseMove(at.x(), at.y());
+    QVERIFY(!form->PanelMapa->isVisibleTo(form.get()));
+    QCOMPARE(t->state.map.currentRegion, 1);
+  }
+
+  void clickChoosesOnlyRegions() {
+    // Through the map's own mouse events, as the user does it.
+    auto moveAndClick = [this](QPoint at) {
+      QMouseEvent move(QEvent::MouseMove, at, form->MapaEstrellas->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(form->MapaEstrellas, &move);
+      QMouseEvent release(QEvent::MouseButtonRelease, at, form->MapaEstrellas->mapToGlobal(at), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(form->MapaEstrellas, &release);
+    };
+    moveAndClick(QPoint(10, 10));
+    moveAndClick(QPoint(70, 80));
+    QCOMPARE(chosen, QList<int>());
+    moveAndClick(QPoint(50, 60));
+    QCOMPARE(chosen, QList<int>({13}));
+    QCOMPARE(form->PanelMapa->text(), QString("Region 13"));
+  }
+
+  void noMarkedRegionDrawsNothing() {
+    const QImage before = form->starsImage();
+    for (int i = 0; i < 6; ++i) form->TimerEstrellasTimer();
+    QCOMPARE(form->starsImage(), before);
+    QCOMPARE(form->MapaEstrellas->pixmap().toImage().convertToFormat(QImage::Format_RGB32), before);
+  }
+
+  void markedRegionPulses() {
+    t->state.map.regionHasPlaces[13] = true;
+    const QPoint centre(brujula::RegionPointX[13], brujula::RegionPointY[13]);
+    const QPoint ring(centre.x() + 3, centre.y());  // only the largest mark reaches it
+    QList<int> sizes;
+    QSet<QRgb> centreColours;
+    for (int i = 0; i < 6; ++i) {
+      form->TimerEstrellasTimer();
+      sizes.append(form->starSize());
+      const QImage shown = form->MapaEstrellas->pixmap().toImage();
+      QVERIFY(shown.pixelColor(centre) != kLand);
+      centreColours.insert(shown.pixel(centre));
+      if (i == 2) QCOMPARE(shown.pixelColor(ring), QColor(Qt::white));
+      if (i == 1) QCOMPARE(shown.pixelColor(ring), kLand);
+    }
+    QCOMPARE(sizes, QList<int>({1, 2, 0, 1, 2, 0}));
+    QVERIFY2(centreColours.size() >= 2, "the mark keeps one colour");
+    // Nothing was drawn on the picture the other map screens share, nor away from the regions marked.
+    QCOMPARE(t->pictures[brujula::SharedPicture::Mapa].pixelColor(centre), kLand);
+    QCOMPARE(form->starsImage().pixelColor(brujula::RegionPointX[1], brujula::RegionPointY[1]), kLand);
+  }
+
+  void marksOfAnEarlierStudyGoAway() {
+    t->state.map.regionHasPlaces[13] = true;
+    for (int i = 0; i < 3; ++i) form->TimerEstrellasTimer();
+    t->state.map.regionHasPlaces[13] = false;
+    t->state.map.regionHasPlaces[2] = true;
+    form->TimerEstrellasTimer();
+    QCOMPARE(form->starsImage().pixelColor(brujula::RegionPointX[13], brujula::RegionPointY[13]), kLand);
+    QVERIFY(form->starsImage().pixelColor(brujula::RegionPointX[2], brujula::RegionPointY[2]) != kLand);
+  }
+
+ private:
+  std::unique_ptr<TestContext> t;
+  std::unique_ptr<TForm7> form;
+  QList<int> chosen;
+};
+
+QTEST_MAIN(TestForm7)
+#include "test_form7.moc"
