@@ -64,7 +64,7 @@ void RunDataStartup(ProgramState& state, const StartupOptions& options, PictureL
   if (!ReadSettings(state.ctx, kSettingsFile, state.settings)) return;
 
   if (!ReadInterfaceTexts(state.ctx, state.languageFile("textos"), state.interfaceTexts)) return;
-  state.slots.fill(state.interfaceTexts);
+  state.textSlots.fill(state.interfaceTexts);
 
   LoadPictures(state, loader);
   if (!LoadPointMasks(state)) return;

@@ -9,6 +9,7 @@
 #include "core/startup/settings.h"
 #include "core/startup/text_slots.h"
 #include "core/tables/constants.h"
+#include "core/tables/content_tables.h"
 #include "core/tables/point_masks.h"
 
 namespace brujula {
@@ -31,7 +32,7 @@ struct ProgramState {
   int fontSizeAdjust = 0;
 
   LineTable interfaceTexts = MakeLongTextTable();
-  TextSlots slots;
+  TextSlots textSlots;
 
   std::unique_ptr<PointMasks> masks = std::make_unique<PointMasks>();
   LineTable informaL{kReportListEntries, 100};
@@ -40,11 +41,12 @@ struct ProgramState {
   int materiasLCount = 0;
 
   MapState map;
+  ContentTables content;
 
   bool startupFailed() const { return ctx.startupFailed; }
   const std::string& languageFolder() const { return settings.languageFolder; }
   // Interface text n (its slot).
-  const std::string& text(int n) const { return slots(n); }
+  const std::string& text(int n) const { return textSlots(n); }
   // A language-dependent file: LanguageFolder + name.
   std::string languageFile(const std::string& name) const { return settings.languageFolder + name; }
 };

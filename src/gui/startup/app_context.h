@@ -2,6 +2,7 @@
 // What every screen is handed: the program state, the shared pictures, the platform services and the
 // other screens (each exists once for the whole run).
 #include <QImage>
+#include <QWidget>
 #include <array>
 
 #include "core/startup/program_state.h"
@@ -66,6 +67,7 @@ struct AppContext {
   DesktopOpener& opener;
   ReportPrinter& printer;
   Screens screens;
+  QWidget* splash = nullptr;  // Bienvenida, closed when the main menu first shows
 };
 
 }  // namespace brujula::gui

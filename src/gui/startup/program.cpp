@@ -1,15 +1,59 @@
 #include "gui/startup/program.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QScreen>
+
+#include "core/startup/data_startup.h"
+#include "gui/platform/colours.h"
+#include "gui/platform/fonts.h"
+#include "gui/platform/gui_messages.h"
+#include "gui/platform/report_printer.h"
+#include "gui/screens/menu/form0.h"
+#include "gui/startup/bienvenida.h"
+#include "gui/startup/picture_loader.h"
+#include "gui/startup/screen_creation.h"
 
 namespace brujula::gui {
 
 int RunProgram(int argc, char** argv) {
+  // Phase B begins by initialising the application object; the data start-up needs it for its messages.
   QApplication app(argc, argv);
-  QLabel l("Brujula");
-  l.show();
-  return app.exec();
+  QApplication::setApplicationName("Brujula");
+  InstallFontSubstitutes();
+
+  GuiMessageSink messages;
+  ProgramState state(messages);
+  SharedPictures pictures;
+  QtPictureLoader loader(pictures);
+
+  StartupOptions options;
+  options.programDir = QCoreApplication::applicationDirPath().toStdString() + "/";
+  if (const QScreen* display = QGuiApplication::primaryScreen()) options.screenHeight = display->geometry().height();
+  options.changeWorkingDirectory = true;
+  RunDataStartup(state, options, loader);
+  // A failed data start-up ends the program after its messages: no splash, no screen.
+  if (state.startupFailed()) return 1;
+
+  QtDialogs dialogs;
+  QtDesktopOpener opener;
+  ReportPrinter printer(messages, pictures[SharedPicture::Chica], state.text(175));
+  AppContext context{state, pictures, dialogs, opener, printer, {}, nullptr};
+
+  TBienvenida splash(pictures[SharedPicture::Chica]);
+  QPalette pal = splash.palette();
+  pal.setColor(QPalette::Window, ToQColor(ColorCream));
+  splash.setPalette(pal);
+  context.splash = &splash;
+  splash.show();
+  splash.setProgress(5);
+  QApplication::processEvents();
+
+  CreateScreens(context, [&](int value) { splash.setProgress(value); });
+
+  context.screens.form0->show();
+  const int result = QApplication::exec();
+  DestroyScreens(context);
+  return result;
 }
 
 }  // namespace brujula::gui

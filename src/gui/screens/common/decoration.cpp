@@ -1,0 +1,76 @@
+#include "gui/screens/common/decoration.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+#include "core/views/decoration/decoration.h"
+#include "gui/platform/colours.h"
+#include "gui/screens/common/content_screen.h"
+
+namespace brujula::gui {
+
+void TileBackground(QPainter& painter, const QSize& size, const QImage& picture) {
+  for (const auto& t : TilePositions(size.width(), size.height(), picture.width(), picture.height()))
+    painter.drawImage(t.x, t.y, picture);
+}
+
+void TileBackground(QLabel& control, const QImage& picture) {
+  if (control.width() <= 0 || control.height() <= 0) return;
+  QPixmap pixmap(control.size());
+  pixmap.fill(Qt::transparent);
+  {
+    QPainter painter(&pixmap);
+    TileBackground(painter, control.size(), picture);
+  }
+  control.setPixmap(pixmap);
+}
+
+void GradientFill(QPainter& painter, const QRect& rect, brujula::Colour from, brujula::Colour to) {
+  const int top = rect.top();
+  const int bottom = rect.top() + rect.height();
+  for (int y = top; y < bottom; ++y) {
+    painter.setPen(ToQColor(GradientRowColour(from, to, y - top, top, bottom)));
+    painter.drawLine(rect.left(), y, rect.left() + rect.width() - 1, y);
+  }
+}
+
+void DecorateScreen(ContentScreen& screen) {
+  const AppContext& app = screen.app();
+  const SharedPictures& pictures = app.pictures;
+  const int w = ContentScreen::kClientWidth;
+  const int h = ContentScreen::kClientHeight;
+
+  // The frame strips take the thickness of their pictures (with a sensible default when one is empty).
+  const QImage& top = pictures[SharedPicture::Marcoar];
+  const QImage& left = pictures[SharedPicture::Marcoi];
+  const QImage& right = pictures[SharedPicture::Marcod];
+  const int topH = top.isNull() ? 24 : top.height();
+  const int leftW = left.isNull() ? 16 : left.width();
+  const int rightW = right.isNull() ? 16 : right.width();
+
+  screen.degradeMapa2->setGeometry(0, 0, w, h);
+  TileBackground(*screen.degradeMapa2, pictures[SharedPicture::Suelo]);
+  screen.TilArr->setGeometry(0, 0, w, topH);
+  TileBackground(*screen.TilArr, top);
+  screen.TilIzq->setGeometry(0, topH, leftW, h - topH);
+  TileBackground(*screen.TilIzq, left);
+  screen.TilDer->setGeometry(w - rightW, topH, rightW, h - topH);
+  TileBackground(*screen.TilDer, right);
+  screen.degradeMapa2->lower();
+
+  screen.setWindowTitle(Ui(app.state.text(338)));
+  if (NeedsScrolling(app.state.screenHeight)) {
+    screen.setWindowState(Qt::WindowMaximized);
+  } else {
+    screen.setFixedSize(w, h);
+    if (const QScreen* display = QGuiApplication::primaryScreen()) {
+      const QRect area = display->availableGeometry();
+      screen.move(area.x() + (area.width() - w) / 2, area.y() + std::max(0, (area.height() - h) / 2));
+    }
+  }
+}
+
+}  // namespace brujula::gui

@@ -1,0 +1,22 @@
+#pragma once
+// A content screen whose own controls are still to come: decorated, with its name and a back button to
+// the main menu, so that every path through the program can be followed.
+#include "gui/screens/common/content_screen.h"
+
+namespace brujula::gui {
+
+class GradientButton;
+
+class ShellScreen : public ContentScreen {
+  Q_OBJECT
+ public:
+  ShellScreen(AppContext& app, const QString& name, const QString& title);
+
+  GradientButton* BotRetroceder = nullptr;
+  void BotRetrocederClick();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace brujula::gui

@@ -1,0 +1,12 @@
+#pragma once
+#include "gui/screens/common/shell_screen.h"
+
+namespace brujula::gui {
+
+class TForm2 : public ShellScreen {
+  Q_OBJECT
+ public:
+  explicit TForm2(AppContext& app) : ShellScreen(app, "Form2", "Itinerarios y cuestionarios") {}
+};
+
+}  // namespace brujula::gui

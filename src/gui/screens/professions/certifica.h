@@ -1,0 +1,12 @@
+#pragma once
+#include "gui/screens/common/shell_screen.h"
+
+namespace brujula::gui {
+
+class TCertifica : public ShellScreen {
+  Q_OBJECT
+ public:
+  explicit TCertifica(AppContext& app) : ShellScreen(app, "Certifica", "Certificados de profesionalidad") {}
+};
+
+}  // namespace brujula::gui

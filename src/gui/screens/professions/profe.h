@@ -1,0 +1,12 @@
+#pragma once
+#include "gui/screens/common/shell_screen.h"
+
+namespace brujula::gui {
+
+class Tprofe : public ShellScreen {
+  Q_OBJECT
+ public:
+  explicit Tprofe(AppContext& app) : ShellScreen(app, "profe", "Cuestionario de profesiones") {}
+};
+
+}  // namespace brujula::gui

@@ -1,0 +1,67 @@
+#include "gui/startup/bienvenida.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+
+#include "core/tables/constants.h"
+#include "gui/platform/colours.h"
+
+namespace brujula::gui {
+
+TBienvenida::TBienvenida(const QImage& chicaPicture, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName("Bienvenida");
+  setWindowTitle("Brujula");
+  setFixedSize(354, 154);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(0, 16, 56, 134);
+  Image1->setScaledContents(true);
+  Image1->setAttribute(Qt::WA_TranslucentBackground);
+
+  Label1 = new QLabel(this);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(80, 0, 233, 122);
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->setWordWrap(true);
+
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setGeometry(96, 128, 193, 17);
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(5);
+  ProgressBar1->setTextVisible(false);
+
+  FormCreate(chicaPicture);
+
+  if (const QScreen* display = QGuiApplication::primaryScreen()) {
+    const QRect area = display->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+void TBienvenida::FormCreate(const QImage& chicaPicture) {
+  QFont font(ScreenFontName);
+  font.setPixelSize(43);
+  Label1->setFont(font);
+  QPalette pal = Label1->palette();
+  pal.setColor(QPalette::WindowText, ToQColor(ColorMaroon));
+  Label1->setPalette(pal);
+  Label1->setText("Brujula 2015/16");
+  if (!chicaPicture.isNull()) Image1->setPixmap(QPixmap::fromImage(chicaPicture));
+}
+
+void TBienvenida::setProgress(int value) {
+  ProgressBar1->setValue(value);
+  repaint();
+  ProgressBar1->repaint();
+}
+
+}  // namespace brujula::gui

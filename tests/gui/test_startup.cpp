@@ -1,0 +1,112 @@
+// The start-up sequence on a small data folder: pictures decoded, the splash's progress, the seventeen
+// screens created once with their names, and the main menu ending a start whose screens failed.
+#include <QLabel>
+#include <QProgressBar>
+#include <QtTest>
+
+#include "core/startup/data_startup.h"
+#include "fixtures/minimal_folder.h"
+#include "gui/screens/common/content_screen.h"
+#include "gui/screens/menu/form0.h"
+#include "gui/screens/university/form1.h"
+#include "gui/startup/bienvenida.h"
+#include "gui/startup/picture_loader.h"
+#include "gui/startup/screen_creation.h"
+#include "helpers/test_context.h"
+
+using namespace brujula;
+using namespace brujula::gui;
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void picturesAreDecodedAsBitmapsWhateverTheirName() {
+    fixtures::TempFolder program;
+    fixtures::WriteMinimalDataFolder(program, {0, 400});
+    testing::TestContext t;
+    QtPictureLoader loader(t.pictures);
+    StartupOptions options;
+    options.programDir = program.path();
+    RunDataStartup(t.state, options, loader);
+    QVERIFY(!t.state.startupFailed());
+    QCOMPARE(t.pictures[SharedPicture::Mapa].size(), QSize(281, 196));
+    QCOMPARE(t.pictures[SharedPicture::Chica].size(), QSize(56, 134));
+    QCOMPARE(t.pictures[SharedPicture::Marcoar].size(), QSize(32, 32));
+  }
+
+  void aPictureThatIsNoBitmapFailsTheStart() {
+    fixtures::TempFolder program;
+    fixtures::WriteMinimalDataFolder(program, {0, 400});
+    program.write("brujula15_16/suelo", "not a picture");
+    testing::TestContext t;
+    QtPictureLoader loader(t.pictures);
+    StartupOptions options;
+    options.programDir = program.path();
+    RunDataStartup(t.state, options, loader);
+    QVERIFY(t.state.startupFailed());
+    QCOMPARE(t.sink.messages.size(), size_t{0});
+  }
+
+  void splashShowsProgressAndEveryScreenIsCreatedOnce() {
+    fixtures::TempFolder program;
+    fixtures::WriteMinimalDataFolder(program, {0, 1100});
+    testing::TestContext t;
+    QtPictureLoader loader(t.pictures);
+    StartupOptions options;
+    options.programDir = program.path();
+    RunDataStartup(t.state, options, loader);
+    QVERIFY(!t.state.startupFailed());
+
+    TBienvenida splash(t.pictures[SharedPicture::Chica]);
+    QCOMPARE(splash.size(), QSize(354, 154));
+    QCOMPARE(splash.Label1->text(), QString("Brujula 2015/16"));
+    QCOMPARE(splash.ProgressBar1->value(), 5);
+    t.ctx.splash = &splash;
+    splash.show();
+
+    QList<int> steps;
+    CreateScreens(t.ctx, [&](int v) {
+      splash.setProgress(v);
+      steps << splash.ProgressBar1->value();
+    });
+    QCOMPARE(steps, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+
+    const Screens& s = t.ctx.screens;
+    QCOMPARE(s.form0->objectName(), QString("form0"));
+    QCOMPARE(s.form0->windowTitle(), QString::fromUtf8("Travesía Rivodiv"));
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!w->objectName().isEmpty() && w != &splash) names << w->objectName();
+    names.sort();
+    QStringList expected = {"Certifica", "Estadisticas", "FIniPro", "Flomce", "Form1", "Form2",
+                            "Form3",     "Form4",        "Form5",   "Form6",  "Form7", "Form8",
+                            "FormCat",   "FormCon",      "FormEstGra", "form0", "profe"};
+    expected.sort();
+    QCOMPARE(names, expected);
+
+    // A content screen is decorated: its caption is text 338 and its client area 1024 x 768.
+    ContentScreen* university = s.Form1;
+    QCOMPARE(university->windowTitle(), QString("Texto 338"));
+    QCOMPARE(university->client()->size(), QSize(1024, 768));
+    QVERIFY(!university->TilArr->pixmap().isNull());
+
+    // The main menu's first showing closes the splash.
+    s.form0->show();
+    QTRY_VERIFY(!splash.isVisible());
+    QVERIFY(s.form0->isVisible());
+    DestroyScreens(t.ctx);
+  }
+
+  void aScreenThatFailedMakesTheMenuCloseItself() {
+    testing::TestContext t;
+    CreateScreens(t.ctx, [](int) {});
+    t.state.ctx.startupFailed = true;  // as a screen's reader leaves it when its file is missing
+    t.ctx.screens.form0->show();
+    QTRY_VERIFY(!t.ctx.screens.form0->isVisible());
+    DestroyScreens(t.ctx);
+  }
+};
+
+QTEST_MAIN(StartupTest)
+#include "test_startup.moc"
