@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/base/data_context.h"
+#include "core/formats/text_writers.h"
 
 namespace brujula::datac {
 namespace fs = std::filesystem;
@@ -90,22 +91,9 @@ std::optional<TsvTable> Compilation::readTsv(const std::string& file, const std:
 }
 
 std::string Compilation::latin1(const std::string& utf8, const std::string& file, int line) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    auto b = static_cast<unsigned char>(utf8[i]);
-    if (b < 0x80) {
-      out.push_back(static_cast<char>(b));
-    } else if ((b == 0xC2 || b == 0xC3) && i + 1 < utf8.size() &&
-               (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
-      out.push_back(static_cast<char>(((b & 0x03) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F)));
-      ++i;
-    } else {
-      problem(file, line, "character that Latin-1 cannot hold");
-      return out;
-    }
-  }
-  return out;
+  Latin1Encoding encoded = Utf8ToLatin1(utf8);
+  if (!encoded.ok) problem(file, line, "character that Latin-1 cannot hold");
+  return encoded.bytes;
 }
 
 void Compilation::output(const std::string& relativePath, std::string bytes) {

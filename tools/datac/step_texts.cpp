@@ -39,7 +39,7 @@ void CompileTexts(Compilation& c) {
       last = std::max(last, n);
     }
     std::string out;
-    for (int n = 1; n <= last; ++n) out += lines[static_cast<std::size_t>(n)] + "\r\n";
+    for (int n = 1; n <= last; ++n) out += lines[static_cast<std::size_t>(n)] + "\n";
     c.output(std::string(lang.folder) + "/textos", out);
   }
 }
