@@ -1,0 +1,89 @@
+// Small PDF documents for the statistics buttons: each says what it stands for and that it is an
+// illustrative sample, so the buttons open a real document in the sample data folder.
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "pictures_steps.h"
+
+namespace brujula::datac {
+
+const std::array<const char*, 7> kDocumentFiles = {
+    "pdf/est/DeportesCentros.pdf", "pdf/est/Precios_Grado_Master.pdf", "pdf/est/NotaMedia.pdf",
+    "pdf/est/Movilidad_2014.pdf",  "pdf/est/Tasa_Rendimiento.pdf",     "pdf/est/Becas.pdf",
+    "pdf/est/insercionLaboral.pdf",
+};
+
+namespace {
+
+struct Document {
+  const char* file;
+  const char* title;
+  const char* about;
+};
+
+// Titles and subjects, in the file order above.
+const std::array<Document, 7> kDocuments = {{
+    {kDocumentFiles[0], "Deporte en los centros universitarios",
+     "Instalaciones y actividades deportivas que ofrecen las universidades."},
+    {kDocumentFiles[1], "Precios de grado y máster",
+     "Precio del crédito en primera matrícula de grado y de máster, por comunidad autónoma."},
+    {kDocumentFiles[2], "Nota media de admisión",
+     "Nota media de acceso de los estudiantes de nuevo ingreso, por rama de conocimiento."},
+    {kDocumentFiles[3], "Movilidad de los estudiantes (2014)",
+     "Estudiantes que cursan sus estudios fuera de su comunidad autónoma de residencia."},
+    {kDocumentFiles[4], "Tasa de rendimiento",
+     "Créditos aprobados sobre créditos matriculados, por rama de conocimiento."},
+    {kDocumentFiles[5], "Becas y ayudas al estudio",
+     "Becarios y cuantía media de las becas de grado y de máster."},
+    {kDocumentFiles[6], "Inserción laboral de los titulados",
+     "Afiliación a la Seguridad Social de los titulados universitarios a los cuatro años de terminar."},
+}};
+
+std::string RenderDocument(const Document& d) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setResolution(300);
+    pdf.setTitle(QString::fromUtf8(d.title));
+    pdf.setCreator(QStringLiteral("Brujula 2015/16"));
+    QPainter p(&pdf);
+    const int margin = 250;
+    const int width = pdf.width() - 2 * margin;
+    p.fillRect(QRect(0, 0, pdf.width(), 120), QColor(0x2A, 0x9D, 0x8F));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(20);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(0x26, 0x46, 0x53));
+    QRect title(margin, 300, width, 300);
+    p.drawText(title, Qt::TextWordWrap, QString::fromUtf8(d.title));
+    font.setPointSize(12);
+    font.setBold(false);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    const QString body = QString::fromUtf8(d.about) + QStringLiteral("\n\n") +
+                         QString::fromUtf8(
+                             "Este es un documento de muestra, solo ilustrativo: acompaña a los datos de ejemplo "
+                             "de Brujula 2015/16 para que el botón que lo abre muestre un documento real. "
+                             "Sus cifras no proceden de ninguna estadística oficial.\n\n"
+                             "Curso 2015/16.");
+    p.drawText(QRect(margin, 700, width, 1500), Qt::TextWordWrap, body);
+  }
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void CompileDocumentsStep(Compilation& c) { CompileDocuments(c); }
+const StepRegistration kDocumentsStep(60, "documents", CompileDocumentsStep);
+
+}  // namespace
+
+void CompileDocuments(Compilation& c) {
+  for (const auto& d : kDocuments) c.output(d.file, RenderDocument(d));
+}
+
+}  // namespace brujula::datac
