@@ -1,0 +1,126 @@
+// Each kind of bad content is refused with its file and line: a copy of the sample content is spoilt in
+// one place, compiled, and the problem must be reported exactly (and the compilation is not ok, so the
+// compiler writes nothing).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "compilation.h"
+#include "fixtures/temp_folder.h"
+
+namespace brujula::datac {
+namespace {
+
+struct Spoilt {
+  const char* name;
+  const char* file;  // relative to content/
+  std::string from;  // replaced once; empty: `to` is appended
+  std::string to;
+  std::string problem;  // expected problem line
+};
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string ManyLines(int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += "1\tUna línea más\n";
+  return out;
+}
+
+class ContentSteps : public ::testing::TestWithParam<Spoilt> {};
+
+TEST_P(ContentSteps, RefusesWithFileAndLine) {
+  const Spoilt& s = GetParam();
+  fixtures::TempFolder folder;
+  const std::string content = folder.path() + "content";
+  std::filesystem::copy(BRUJULA_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+  std::string text = Read(content + "/" + s.file);
+  if (s.from.empty()) {
+    text += s.to;
+  } else {
+    const auto at = text.find(s.from);
+    ASSERT_NE(at, std::string::npos) << s.from << " not in " << s.file;
+    text.replace(at, s.from.size(), s.to);
+  }
+  folder.write(std::string("content/") + s.file, text);
+
+  Compilation c(content);
+  RunAllSteps(c);
+  EXPECT_FALSE(c.ok());
+  std::vector<std::string> mine;
+  for (const auto& p : c.problems())
+    if (p.rfind("content/texts/", 0) != 0) mine.push_back(p);
+  EXPECT_NE(std::find(mine.begin(), mine.end(), s.problem), mine.end())
+      << "expected: " << s.problem << "\nfound:\n" << ::testing::PrintToString(mine);
+}
+
+const Spoilt kSpoilt[] = {
+    {"Latin1", "university/degrees.tsv", "Grado en Historia", "Grado en Historia \xE2\x80\x9C" "antigua\xE2\x80\x9D",
+     "content/university/degrees.tsv:7: character that Latin-1 cannot hold"},
+    {"PerLanguageColumnLatin1", "university/new_names.tsv", "Grau en Enginyeria", "Grau \xE2\x82\xAC Enginyeria",
+     "content/university/new_names.tsv:2: character that Latin-1 cannot hold"},
+    {"WiderThanColumns", "fp/centres.tsv", "958893850", "9588938501",
+     "content/fp/centres.tsv:3: telephone is wider than its 9 columns (10 characters)"},
+    {"ProseWiderThanColumns", "university/danza.txt", "Danza clásica", std::string(91, 'x'),
+     "content/university/danza.txt:4: line is wider than its 90 columns"},
+    {"MarkOutOfRange", "university/offers.tsv", "12.3", "15.3",
+     "content/university/offers.tsv:3: mark must be 5.0 to 14.0 with one decimal, or - (found '15.3')"},
+    {"NumberDoesNotFit", "university/degrees.tsv", "6\t45\t", "6\t1000\t",
+     "content/university/degrees.tsv:8: code must be a number from 1 to 999 (found '1000')"},
+    {"RegionOutOfRange", "university/places.tsv", "1\t1\tUniversidad de Granada", "1\t20\tUniversidad de Granada",
+     "content/university/places.tsv:2: region must be a number from 1 to 19 (found '20')"},
+    {"NumberingBroken", "university/degree_groups.tsv", "2\tCiencias", "3\tCiencias",
+     "content/university/degree_groups.tsv:3: number must be 2 (rows are numbered 1, 2, 3 ...)"},
+    {"MissingPlace", "university/offers.tsv", "1\t7\t12.5", "1\t9\t12.5",
+     "content/university/offers.tsv:5: place 9: there is no place 9 (7 in all)"},
+    {"MissingSubject", "university/degrees.tsv", "\t19\t1 2 4", "\t19\t1 2 40",
+     "content/university/degrees.tsv:3: subjects 40: there is no subject 40 (6 in all)"},
+    {"MissingProfession", "university/degrees.tsv", "\t3 4\t14\t", "\t3 44\t14\t",
+     "content/university/degrees.tsv:5: professions 44: there is no profession 44 (10 in all)"},
+    {"MissingDegreeCode", "university/double_degrees.tsv", "5\t3\t4", "5\t3\t444",
+     "content/university/double_degrees.tsv:5: second 444: no degree has that code"},
+    {"MissingTitleCode", "fp/centres.tsv", "GS-ADF GS-DAM", "GS-ADF GS-XXX",
+     "content/fp/centres.tsv:3: higher: there is no higher title with code 'GS-XXX'"},
+    {"MissingActivityCode", "professions/professions.tsv", "A025", "Z999",
+     "content/professions/professions.tsv:3: code b 'Z999': there is no activity with that code"},
+    {"MissingComarca", "fp/centres.tsv", "\tK\t", "\t9\t",
+     "content/fp/centres.tsv:10: area '9': there is no comarca or district with code 59"},
+    {"MissingQuestionLine", "guidance/groups.tsv", "36 37", "36 41",
+     "content/guidance/groups.tsv:9: items 41: there is no line in the questions 41 (40 in all)"},
+    {"MissingRequirementCode", "certificates/certificates.tsv", "2 6", "2 X",
+     "content/certificates/certificates.tsv:8: requirements: there is no requirement with code 'X'"},
+    {"OverCapacity", "lists/informa_l.tsv", "", ManyLines(541),
+     "content/lists/informa_l.tsv:603: more lines than the 600 the table holds"},
+    {"ZoneOverThreeLines", "fp/zones.tsv", "", "1\t8Z\tTercera\n1\t8Y\tCuarta\n",
+     "content/fp/zones.tsv:33: zone 1 has more than 3 lines"},
+    {"MissingF1", "university/danza.txt", "\nf1\n", "\nx1\n", "content/university/danza.txt: no 'f1' marker line"},
+    {"MissingF2", "university/musica.txt", "\nf2\n", "\nf3\n", "content/university/musica.txt: no 'f2' marker line"},
+    {"PlasticArtsSpecialities", "university/artesplas.txt", "16Esmaltes\n", "",
+     "content/university/artesplas.txt:21: a centre line starts with its region number 1 to 19"},
+    {"UnknownProfileMarker", "university/grados.txt", "<< 45", "<<145",
+     "content/university/grados.txt:31: marker '<<145' names no degree code"},
+    {"MissingProfileBlock", "university/grados.txt", "<< 45", "<<  5",
+     "content/university/grados.txt: no '<<' block for degree 6 (code 45)"},
+    {"RegionWithoutProvinces", "university/provinces.tsv", "2G\t19\tMelilla\n", "",
+     "content/university/regions.tsv:21: region 19 has no province positions"},
+    {"ProvincesOutOfOrder", "university/provinces.tsv", "1H\t9\t", "1H\t10\t",
+     "content/university/provinces.tsv:36: province 45 of region 9 is out of order: regions take consecutive positions in ascending order"},
+    {"FamilyGroupSix", "fp/family_groups.tsv", "ADM INF SAN", "ADM INF",
+     "content/fp/family_groups.tsv:16: higher group 6 lists exactly 3 families"},
+    // Without its 2D centre, lu2 has no end to its Madrid lines.
+    {"MadridWithoutEnd", "fp/centres.tsv", "2D\t\xC3\x81vila\tIES Alonso de Madrigal\t\t920221050\tGS-ADF\tGM-GAD\t\n", "",
+     "content/fp/centres.tsv: lu2 needs Madrid centres (province 28 ... 2C or 2H) followed later by a 2D centre"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ContentSteps, ::testing::ValuesIn(kSpoilt),
+                         [](const ::testing::TestParamInfo<Spoilt>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace brujula::datac
