@@ -10,15 +10,12 @@
 namespace brujula {
 namespace {
 
-constexpr int kWidthLists = 60;
-constexpr int kWidthShortLists = 55;
-
 // "fp" or "fp2": every line, then the family heads of a second reading. Lines past 170 are ignored.
 bool LoadTitleList(DataContext& ctx, const std::string& path, TitleList& list) {
-  if (!ReadPaddedLines(ctx, path, list.Titles, list.Count, kWidthLists)) return false;
+  if (!ReadPaddedLines(ctx, path, list.Titles, list.Count, WidthLists)) return false;
   list.Count = std::min(list.Count, kMaxTitleLines);
   list.Titles.clearFrom(static_cast<std::size_t>(kMaxTitleLines) + 1);
-  if (!ReadHeadingLines(ctx, path, list.FamilyHeads, list.HeadCount, list.HeadLines, kWidthLists)) return false;
+  if (!ReadHeadingLines(ctx, path, list.FamilyHeads, list.HeadCount, list.HeadLines, WidthLists)) return false;
   while (list.HeadCount > 0 && list.HeadLines[static_cast<std::size_t>(list.HeadCount)] > list.Count) {
     list.FamilyHeads.set(static_cast<std::size_t>(list.HeadCount), "");
     list.HeadLines[static_cast<std::size_t>(list.HeadCount)] = 0;
@@ -63,21 +60,21 @@ void LoadLanguageLists(ProgramState& state) {
   auto lang = [&](const char* name) { return state.languageFile(name); };
 
   ReadSubjectLines(ctx, lang("materiasp"), u.SubjectNames, u.SubjectCount);
-  if (ReadPaddedLines(ctx, lang("carreran"), u.DegreeNames, u.DegreeCount, kWidthLists))
+  if (ReadPaddedLines(ctx, lang("carreran"), u.DegreeNames, u.DegreeCount, WidthLists))
     u.DegreeCount = std::min(u.DegreeCount, kMaxDegrees);
   ReadWideLines(ctx, lang("carrenue"), u.NewDegreeNames, u.NewDegreeCount);
-  ReadPaddedLines(ctx, lang("carreranb"), u.DegreeGroupNames, u.DegreeGroupCount, kWidthLists);
-  ReadPaddedLines(ctx, lang("otros"), u.OtherStudies, u.OtherStudyCount, kWidthShortLists);
+  ReadPaddedLines(ctx, lang("carreranb"), u.DegreeGroupNames, u.DegreeGroupCount, WidthLists);
+  ReadPaddedLines(ctx, lang("otros"), u.OtherStudies, u.OtherStudyCount, WidthShortLists);
 
-  ReadPaddedLines(ctx, lang("itinerar"), g.ItineraryTable, g.ItineraryCount, kWidthLists);
+  ReadPaddedLines(ctx, lang("itinerar"), g.ItineraryTable, g.ItineraryCount, WidthLists);
   g.AreaCount = 12;
   LoadTitleList(ctx, lang("fp"), fp.HigherTitles);
-  ReadPaddedLines(ctx, lang("reqfp"), fp.Requirements, fp.RequirementCount, kWidthShortLists);
+  ReadPaddedLines(ctx, lang("reqfp"), fp.Requirements, fp.RequirementCount, WidthShortLists);
   ReadBlocks26(ctx, lang("asignafp"), fp.HigherBlocks, fp.HigherTitles.Count);
   ReadBlocks51(ctx, lang("asignaot"), fp.OtherStudySubjects);
   ReadRawLines60(ctx, lang("activida"), p.ActivityLines, p.ActivityLineCount);
   if (ReadRawLines60(ctx, lang("familias"), fp.Families, fp.FamilyLineCount)) BuildFamilyGroups(ctx, fp);
-  ReadPaddedLines(ctx, lang("profesio"), p.ProfessionLines, p.ProfessionLineCount, kWidthLists);
+  ReadPaddedLines(ctx, lang("profesio"), p.ProfessionLines, p.ProfessionLineCount, WidthLists);
 
   if (!ctx.startupFailed) u.DegreeNames.set(0, state.text(48));
 }
@@ -88,11 +85,11 @@ bool LoadUniversityFiles(ProgramState& state) {
   auto& u = state.content.university;
   auto& fp = state.content.fp;
 
-  ReadPaddedLines(ctx, "comunida", u.RegionTable, u.RegionCount, kWidthShortLists);
+  ReadPaddedLines(ctx, "comunida", u.RegionTable, u.RegionCount, WidthShortLists);
   ReadPlaceLines(ctx, "lugar", u.places, u.PlaceCount);
   ReadUrlLines(ctx, "comuint", u.RegionWebs, u.RegionWebCount);
   for (std::size_t n = 0; n < kPlaceListFiles; ++n)
-    ReadPaddedLines(ctx, "lu" + std::to_string(n + 1), u.PlaceLists[n], u.PlaceListCounts[n], kWidthLists);
+    ReadPaddedLines(ctx, "lu" + std::to_string(n + 1), u.PlaceLists[n], u.PlaceListCounts[n], WidthLists);
 
   ReadRecordGroups(ctx, "datgrub", kGroupBlockBytes, {&u.QualityGroups, &u.InterestGroups, &u.QuestionGroups});
   ReadRecordGroups(ctx, "datcarn", kDegreeBlockBytes, {&u.DegreePlaces, &u.DegreeMarks});
@@ -118,8 +115,8 @@ void LoadQuestionnaireFiles(ProgramState& state) {
   auto& g = state.content.guidance;
   auto lang = [&](const char* name) { return state.languageFile(name); };
 
-  ReadPaddedLines(ctx, lang("materias"), g.SubjectTable, g.SubjectCount, kWidthLists);
-  ReadPaddedLines(ctx, lang("informa"), g.InfoTable, g.InfoCount, kWidthLists);
+  ReadPaddedLines(ctx, lang("materias"), g.SubjectTable, g.SubjectCount, WidthLists);
+  ReadPaddedLines(ctx, lang("informa"), g.InfoTable, g.InfoCount, WidthLists);
   ReadPaddedLines(ctx, lang("fps"), fp.ItineraryTitles, fp.ItineraryTitleCount, 50);
   if (ReadPaddedLines(ctx, lang("cuestion"), g.QuestionTable, g.QuestionCount, 50)) BuildQuestionCodes(g);
   if (ReadPaddedLines75(ctx, lang("cuesgm"), g.GmLines, g.GmLineCount, 75)) {
@@ -155,19 +152,19 @@ void LoadBasicScreenFiles(ProgramState& state) {
   DataContext& ctx = state.ctx;
   auto& fp = state.content.fp;
   LoadPlaceTitles(ctx, "datlugbas", fp.BasicPlaceTitles);
-  if (ReadPaddedLines(ctx, state.languageFile("fpba"), fp.BasicTitles, fp.BasicTitleCount, kWidthLists)) {
+  if (ReadPaddedLines(ctx, state.languageFile("fpba"), fp.BasicTitles, fp.BasicTitleCount, WidthLists)) {
     fp.BasicTitleCount = std::min(fp.BasicTitleCount, kMaxTitleLines);
     SetUpBasicTitles(fp);
   }
   ReadBlocks26(ctx, state.languageFile("asignaba"), fp.BasicBlocks, fp.BasicTitleCount + kBasicFamilies);
-  if (ReadPaddedLines(ctx, "lu2", fp.BasicPlaceList2, fp.BasicPlaceList2Count, kWidthLists))
+  if (ReadPaddedLines(ctx, "lu2", fp.BasicPlaceList2, fp.BasicPlaceList2Count, WidthLists))
     BlankLu2AreaColumn(fp.BasicPlaceList2, fp.BasicPlaceList2Count);
 }
 
 void LoadAdviceScreenFiles(ProgramState& state) {
   auto& g = state.content.guidance;
-  ReadPaddedLines(state.ctx, state.languageFile("cualidad"), g.QualityTable, g.QualityCount, kWidthLists);
-  ReadPaddedLines(state.ctx, state.languageFile("interes"), g.InterestTable, g.InterestCount, kWidthLists);
+  ReadPaddedLines(state.ctx, state.languageFile("cualidad"), g.QualityTable, g.QualityCount, WidthLists);
+  ReadPaddedLines(state.ctx, state.languageFile("interes"), g.InterestTable, g.InterestCount, WidthLists);
 }
 
 void LoadProfessionsScreenFiles(ProgramState& state) {
@@ -185,7 +182,7 @@ void LoadProfessionsScreenFiles(ProgramState& state) {
 
 void LoadCertificateScreenFiles(ProgramState& state) {
   auto& c = state.content.certificates;
-  ReadPaddedLines(state.ctx, state.languageFile("certifica"), c.Certificates, c.CertificateCount, kWidthLists);
+  ReadPaddedLines(state.ctx, state.languageFile("certifica"), c.Certificates, c.CertificateCount, WidthLists);
   ReadRawLines90(state.ctx, state.languageFile("certificah"), c.CertificateHours, c.CertificateHoursCount);
   BuildCertificateTables(c);
 }
@@ -233,11 +230,17 @@ bool LoadArtsFile(ProgramState& state, ArtsFile file) {
   auto& u = state.content.university;
   LineTable table = MakeLineTable();
   int count = 0;
-  if (!ReadPaddedLines(state.ctx, state.languageFile(ArtsFileName(file)), table, count, 90)) return false;
+  if (!ReadPaddedLines(state.ctx, state.languageFile(ArtsFileName(file)), table, count, WidthArts)) return false;
   u.ArtsTable = std::move(table);
   u.ArtsCount = count;
   u.ArtsLineCounts[static_cast<std::size_t>(file)] = count;
   return true;
+}
+
+void LoadUniversityScreenFiles(ProgramState& state) {
+  LoadLanguageLists(state);
+  if (state.startupFailed()) return;
+  LoadUniversityFiles(state);
 }
 
 }  // namespace brujula

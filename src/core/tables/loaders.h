@@ -19,6 +19,8 @@ void LoadLanguageLists(ProgramState& state);
 // University screen, second step: false without reading anything when StartupFailed is already set
 // (the screen then ends the program); otherwise the files of the data folder, and true unless one failed.
 bool LoadUniversityFiles(ProgramState& state);
+// The university screen's creation: the language lists, then (unless that failed) the university files.
+void LoadUniversityScreenFiles(ProgramState& state);
 
 // Questionnaires screen: the load step (run again when the language changes) …
 void LoadQuestionnaireFiles(ProgramState& state);

@@ -9,9 +9,11 @@
 
 namespace brujula::gui {
 
-ShellScreen::ShellScreen(AppContext& app, const QString& name, const QString& title)
+ShellScreen::ShellScreen(AppContext& app, const QString& name, const QString& title, LoadStep loadFiles)
     : ContentScreen(app, name) {
   DecorateScreen(*this);
+  // A file missing here leaves StartupFailed set: the main menu then ends the program when first shown.
+  if (loadFiles) loadFiles(app.state);
   auto* heading = new QLabel(title, client());
   heading->setObjectName("LabelTitulo");
   heading->setGeometry(112, 320, 800, 60);

@@ -10,7 +10,9 @@ class GradientButton;
 class ShellScreen : public ContentScreen {
   Q_OBJECT
  public:
-  ShellScreen(AppContext& app, const QString& name, const QString& title);
+  // `loadFiles` reads the screen's own data files during its creation (may be empty).
+  using LoadStep = void (*)(ProgramState&);
+  ShellScreen(AppContext& app, const QString& name, const QString& title, LoadStep loadFiles = nullptr);
 
   GradientButton* BotRetroceder = nullptr;
   void BotRetrocederClick();

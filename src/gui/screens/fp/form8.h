@@ -1,4 +1,5 @@
 #pragma once
+#include "core/tables/loaders.h"
 #include "gui/screens/common/shell_screen.h"
 
 namespace brujula::gui {
@@ -6,7 +7,7 @@ namespace brujula::gui {
 class TForm8 : public ShellScreen {
   Q_OBJECT
  public:
-  explicit TForm8(AppContext& app) : ShellScreen(app, "Form8", "FP por comunidades") {}
+  explicit TForm8(AppContext& app) : ShellScreen(app, "Form8", "FP por comunidades", &LoadFpRegionScreenFiles) {}
 };
 
 }  // namespace brujula::gui

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/tables/loaders.h"
 #include "gui/screens/common/shell_screen.h"
 
 namespace brujula::gui {
@@ -6,7 +7,7 @@ namespace brujula::gui {
 class TForm2 : public ShellScreen {
   Q_OBJECT
  public:
-  explicit TForm2(AppContext& app) : ShellScreen(app, "Form2", "Itinerarios y cuestionarios") {}
+  explicit TForm2(AppContext& app) : ShellScreen(app, "Form2", "Itinerarios y cuestionarios", &LoadQuestionnaireScreenFiles) {}
 };
 
 }  // namespace brujula::gui

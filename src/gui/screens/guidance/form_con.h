@@ -1,4 +1,5 @@
 #pragma once
+#include "core/tables/loaders.h"
 #include "gui/screens/common/shell_screen.h"
 
 namespace brujula::gui {
@@ -6,7 +7,7 @@ namespace brujula::gui {
 class TFormCon : public ShellScreen {
   Q_OBJECT
  public:
-  explicit TFormCon(AppContext& app) : ShellScreen(app, "FormCon", "Cuestionario de consejo") {}
+  explicit TFormCon(AppContext& app) : ShellScreen(app, "FormCon", "Cuestionario de consejo", &LoadAdviceScreenFiles) {}
 };
 
 }  // namespace brujula::gui

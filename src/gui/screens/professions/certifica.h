@@ -1,4 +1,5 @@
 #pragma once
+#include "core/tables/loaders.h"
 #include "gui/screens/common/shell_screen.h"
 
 namespace brujula::gui {
@@ -6,7 +7,7 @@ namespace brujula::gui {
 class TCertifica : public ShellScreen {
   Q_OBJECT
  public:
-  explicit TCertifica(AppContext& app) : ShellScreen(app, "Certifica", "Certificados de profesionalidad") {}
+  explicit TCertifica(AppContext& app) : ShellScreen(app, "Certifica", "Certificados de profesionalidad", &LoadCertificateScreenFiles) {}
 };
 
 }  // namespace brujula::gui

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/tables/loaders.h"
 #include "gui/screens/common/shell_screen.h"
 
 namespace brujula::gui {
@@ -6,7 +7,7 @@ namespace brujula::gui {
 class TEstadisticas : public ShellScreen {
   Q_OBJECT
  public:
-  explicit TEstadisticas(AppContext& app) : ShellScreen(app, "Estadisticas", "Estudios y ofertas de empleo") {}
+  explicit TEstadisticas(AppContext& app) : ShellScreen(app, "Estadisticas", "Estudios y ofertas de empleo", &LoadStatisticsScreenFiles) {}
 };
 
 }  // namespace brujula::gui
