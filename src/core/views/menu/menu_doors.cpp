@@ -1,0 +1,58 @@
+#include "core/views/menu/menu_doors.h"
+
+namespace brujula {
+
+const std::array<MenuDoor, 11> kMenuDoors = {{
+    {1, "LabelCarreras", 48, 144, 83, 20},
+    {2, "LabelCat", 224, 136, 83, 44},
+    {3, "LabelFpS", 400, 144, 83, 20},
+    {4, "LabelIti", 568, 144, 83, 20},
+    {5, "LabelFPM", 744, 144, 83, 20},
+    {6, "LabelFPip", 920, 144, 83, 20},
+    {7, "LabelProfe", 224, 536, 88, 40},
+    {8, "LabelCuesB", 400, 528, 83, 80},
+    {9, "LabelCuesE", 568, 528, 83, 81},
+    {10, "LabelConfig", 744, 536, 83, 48},
+    {11, "LabelAsistente", 920, 536, 83, 16},
+}};
+
+const MenuDoor* FindMenuDoor(int number) {
+  if (number < 1 || number > static_cast<int>(kMenuDoors.size())) return nullptr;
+  return &kMenuDoors[static_cast<std::size_t>(number - 1)];
+}
+
+std::string JoinLines(std::initializer_list<std::string_view> lines) {
+  std::string joined;
+  bool first = true;
+  for (std::string_view line : lines) {
+    if (!first) joined += "\r\n";
+    joined += line;
+    first = false;
+  }
+  return joined;
+}
+
+std::vector<ControlTexts> MenuControlTexts(const TextSlots& t) {
+  const std::string year = kSchoolYear;
+  return {
+      {"LabelAsistente", t(6), ""},
+      {"LabelCarreras", t(84), JoinLines({t(306), t(551), ""})},
+      {"LabelCat", t(103), t(224)},
+      {"LabelIti", t(21), JoinLines({t(179), t(180)})},
+      {"LabelFPM", t(512), JoinLines({t(113), t(154), t(155), t(156), t(157), t(158), t(159)})},
+      {"LabelFpS", t(513), JoinLines({t(318), t(316), t(317)})},
+      {"LabelCuesB", JoinLines({t(8), t(9), t(10), t(11)}), JoinLines({t(305), t(301), t(302)})},
+      {"LabelCuesE", JoinLines({t(8), t(9), t(10), t(12)}), JoinLines({t(305), t(509) + " " + t(510)})},
+      {"LabelProfe", t(622) + " " + t(623), t(641)},
+      {"LabelFPip", t(263), JoinLines({t(263), t(584)})},
+      {"LabelConfig", JoinLines({t(121), t(396)}), ""},
+      {"LabelDejar", JoinLines({t(587), t(588)}), t(580)},
+      {"ImageDejar", "", t(580)},
+      {"BotRetroce", t(222), ""},
+      {"LabelBocadillo1", JoinLines({t(264), "Brujula.", t(175) + " " + year + "."}), ""},
+      {"labelBocadillo2", JoinLines({t(16), t(265), t(266), t(267)}), ""},
+      {"LabelAno", year, ""},
+  };
+}
+
+}  // namespace brujula

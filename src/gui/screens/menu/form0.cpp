@@ -1,0 +1,695 @@
+#include "gui/screens/menu/form0.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolTip>
+
+#include "core/views/decoration/decoration.h"
+#include "gui/platform/colours.h"
+#include "gui/platform/gradient_button.h"
+#include "gui/platform/shadow_label.h"
+#include "gui/screens/common/content_screen.h"
+#include "gui/screens/common/decoration.h"
+#include "gui/screens/dialogs/form4.h"
+#include "gui/screens/fp/fini_pro.h"
+#include "gui/screens/fp/form3.h"
+#include "gui/screens/fp/form8.h"
+#include "gui/screens/guidance/form2.h"
+#include "gui/screens/guidance/form5.h"
+#include "gui/screens/guidance/form_con.h"
+#include "gui/screens/menu/assistant_state.h"
+#include "gui/screens/menu/door_hooks.h"
+#include "gui/screens/menu/menu_pictures.h"
+#include "gui/screens/professions/certifica.h"
+#include "gui/screens/professions/form_cat.h"
+#include "gui/screens/professions/profe.h"
+#include "gui/screens/university/form1.h"
+#include "gui/startup/picture_loader.h"
+
+namespace brujula::gui {
+
+// The door wall: the door picture tiled once into a pixmap, so a tick repaints only what changed.
+class MenuWall : public QWidget {
+ public:
+  explicit MenuWall(QWidget* parent) : QWidget(parent) {
+    setObjectName("mosaico");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+  }
+  void tile(const QImage& picture) {
+    wall_ = QPixmap(size());
+    wall_.fill(Qt::black);
+    QPainter painter(&wall_);
+    TileBackground(painter, size(), picture);
+    update();
+  }
+  const QPixmap& wall() const { return wall_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.drawPixmap(event->rect(), wall_, event->rect());
+  }
+
+ private:
+  QPixmap wall_;
+};
+
+// The zoom drawn over the whole menu: the door picture stretched around the opened door, with the open
+// door in front. Only the area that grows is repainted.
+class ZoomSurface : public QWidget {
+ public:
+  explicit ZoomSurface(QWidget* parent) : QWidget(parent) {
+    setObjectName("ZoomSurface");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+  void draw(const QRect& rect, const QImage& picture, const QPoint& doorAt, const QImage& door) {
+    const QRect before = rect_.united(QRect(doorAt_, door_.size()));
+    rect_ = rect;
+    picture_ = picture;
+    doorAt_ = doorAt;
+    door_ = door;
+    show();
+    raise();
+    update(before.united(rect_).united(QRect(doorAt_, door_.size())));
+  }
+  void clear() {
+    rect_ = QRect();
+    door_ = QImage();
+    hide();
+  }
+  QRect rect() const { return rect_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.setClipRect(event->rect());
+    if (!picture_.isNull() && rect_.isValid()) painter.drawImage(rect_, picture_);
+    if (!door_.isNull()) painter.drawImage(doorAt_, door_);
+  }
+
+ private:
+  QRect rect_;
+  QImage picture_;
+  QPoint doorAt_;
+  QImage door_;
+};
+
+namespace {
+
+constexpr int kHintMilliseconds = 30000;
+constexpr int kLabelFontSize = 10;
+
+// Captions and hints join their lines with CR LF; a label shows a plain line break.
+QString Display(const std::string& text) { return Ui(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+void SetColours(QWidget* w, const QColor& text, const QColor& background = QColor()) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, text);
+  if (background.isValid()) {
+    pal.setColor(QPalette::Window, background);
+    w->setAutoFillBackground(true);
+  }
+  w->setPalette(pal);
+}
+
+void SetTextColour(QWidget* w, brujula::Colour colour) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, ToQColor(colour));
+  w->setPalette(pal);
+}
+
+QFont ScreenFont(int size, bool bold = false) {
+  QFont font(QString::fromLatin1(ScreenFontName), size);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+Tform0::Tform0(AppContext& app)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      app_(app) {
+  setObjectName("form0");
+  FormCreate();
+}
+
+void Tform0::buildControls() {
+  setWindowTitle(QString::fromUtf8("Travesía Rivodiv"));
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName("MenuScroll");
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(false);
+  client_ = new QWidget;
+  client_->setObjectName("ClientArea");
+  client_->setFixedSize(ContentScreen::kClientWidth, ContentScreen::kClientHeight);
+  scroll_->setWidget(client_);
+  setCentralWidget(scroll_);
+  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(scroll_), scroll_->viewport(), client_}) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+  }
+
+  wall_ = new MenuWall(client_);
+  mosaico = wall_;
+  mosaico->setGeometry(0, 0, ContentScreen::kClientWidth, ContentScreen::kClientHeight);
+  mosaico->installEventFilter(this);
+
+  Imagefaraon = new QLabel(client_);
+  Imagefaraon->setObjectName("Imagefaraon");
+  Imagefaraon->move(40, 464);
+
+  for (int door = 1; door <= 11; ++door) doors_[static_cast<std::size_t>(door - 1)] = makeDoorLabel(door);
+  LabelCarreras = doors_[0];
+  LabelCat = doors_[1];
+  LabelFpS = doors_[2];
+  LabelIti = doors_[3];
+  LabelFPM = doors_[4];
+  LabelFPip = doors_[5];
+  LabelProfe = doors_[6];
+  LabelCuesB = doors_[7];
+  LabelCuesE = doors_[8];
+  LabelConfig = doors_[9];
+  LabelAsistente = doors_[10];
+
+  ImageDejar = new QLabel(client_);
+  ImageDejar->setObjectName("ImageDejar");
+  ImageDejar->setGeometry(894, 312, 97, 42);
+  ImageDejar->setScaledContents(true);
+  ImageDejar->setCursor(Qt::PointingHandCursor);
+  ImageDejar->installEventFilter(this);
+  LabelDejar = new QLabel(client_);
+  LabelDejar->setObjectName("LabelDejar");
+  LabelDejar->setGeometry(910, 316, 73, 34);
+  LabelDejar->setAlignment(Qt::AlignCenter);
+  LabelDejar->setWordWrap(true);
+  LabelDejar->setCursor(Qt::PointingHandCursor);
+  LabelDejar->setMouseTracking(true);
+  LabelDejar->installEventFilter(this);
+
+  BotRetroce = new GradientButton(client_);
+  BotRetroce->setObjectName("BotRetroce");
+  BotRetroce->setGeometry(544, 312, 145, 33);
+  connect(BotRetroce, &QAbstractButton::clicked, this, &Tform0::BotRetroceClick);
+
+  LabelAno = new ShadowLabel(client_);
+  LabelAno->setObjectName("LabelAno");
+  LabelAno->move(440, 648);
+
+  Bocadillo1 = new QLabel(client_);
+  Bocadillo1->setObjectName("Bocadillo1");
+  Bocadillo1->setGeometry(240, 176, 195, 140);
+  Bocadillo1->setPixmap(QPixmap::fromImage(DrawSpeechBubble()));
+  Bocadillo1->hide();
+  LabelBocadillo1 = new QLabel(client_);
+  LabelBocadillo1->setObjectName("LabelBocadillo1");
+  LabelBocadillo1->setGeometry(248, 200, 177, 65);
+  labelBocadillo2 = new QLabel(client_);
+  labelBocadillo2->setObjectName("labelBocadillo2");
+  labelBocadillo2->setGeometry(248, 200, 177, 75);
+  for (QLabel* l : {LabelBocadillo1, labelBocadillo2}) {
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->hide();
+  }
+
+  anda = new QLabel(client_);
+  anda->setObjectName("anda");
+
+  PanelConfig = new QFrame(client_);
+  PanelConfig->setObjectName("PanelConfig");
+  PanelConfig->setGeometry(448, 184, 344, 296);
+  PanelConfig->setFrameShape(QFrame::Panel);
+  PanelConfig->setFrameShadow(QFrame::Raised);
+  PanelConfig->setLineWidth(2);
+  PanelCofiIdioma = new QFrame(PanelConfig);
+  PanelCofiIdioma->setObjectName("PanelCofiIdioma");
+  PanelCofiIdioma->setGeometry(40, 32, 162, 145);
+  PanelCofiIdioma->setFrameShape(QFrame::Panel);
+  PanelCofiIdioma->setFrameShadow(QFrame::Sunken);
+  auto* title = new QLabel(QStringLiteral("Idioma"), PanelCofiIdioma);
+  title->setObjectName("LabelIdioma");
+  title->setGeometry(8, 8, 146, 24);
+  const char* const languages[] = {"cas", "cat", "gal", "eus"};
+  const char* const languageCaptions[] = {"Castellano", "Catal./Valenc.", "Galego", "Euskera"};
+  std::array<QRadioButton*, 4> options{};
+  for (int i = 0; i < 4; ++i) {
+    auto* option = new QRadioButton(QString::fromUtf8(languageCaptions[i]), PanelCofiIdioma);
+    option->setObjectName(languages[i]);
+    option->setGeometry(8, 40 + 24 * i, 146, 22);
+    option->setCursor(Qt::PointingHandCursor);
+    options[static_cast<std::size_t>(i)] = option;
+  }
+  cas = options[0];
+  cat = options[1];
+  gal = options[2];
+  eus = options[3];
+  cas->setChecked(true);
+  ButtonGrabar = new QPushButton(QStringLiteral("Grabar cambios"), PanelConfig);
+  ButtonGrabar->setObjectName("ButtonGrabar");
+  ButtonGrabar->setGeometry(40, 208, 128, 25);
+  ButtonRetroConf = new QPushButton(QStringLiteral("Retroceder"), PanelConfig);
+  ButtonRetroConf->setObjectName("ButtonRetroConf");
+  ButtonRetroConf->setGeometry(224, 208, 88, 25);
+  for (QPushButton* b : {ButtonGrabar, ButtonRetroConf}) b->setCursor(Qt::PointingHandCursor);
+  connect(ButtonGrabar, &QPushButton::clicked, this, &Tform0::ButtonGrabarClick);
+  connect(ButtonRetroConf, &QPushButton::clicked, this, &Tform0::ButtonRetroConfClick);
+  Label12 = new QLabel(QString::fromUtf8("Habrá que reinciar el programa para que los cambios...."), PanelConfig);
+  Label12->setObjectName("Label12");
+  Label12->setGeometry(8, 248, 322, 40);
+  Label12->setWordWrap(true);
+  PanelConfig->hide();
+
+  zoom_ = new ZoomSurface(client_);
+  zoom_->setGeometry(0, 0, ContentScreen::kClientWidth, ContentScreen::kClientHeight);
+
+  auto makeTimer = [this](const char* name, int interval, void (Tform0::*handler)()) {
+    auto* timer = new QTimer(this);
+    timer->setObjectName(name);
+    timer->setInterval(interval);
+    connect(timer, &QTimer::timeout, this, handler);
+    return timer;
+  };
+  piloto = makeTimer("piloto", 200, &Tform0::pilotoTimer);
+  TimerPuerta = makeTimer("TimerPuerta", 200, &Tform0::TimerPuertaTimer);
+  TimerZoom = makeTimer("TimerZoom", 100, &Tform0::TimerZoomTimer);
+  TimerTexto = makeTimer("TimerTexto", 3000, &Tform0::TimerTextoTimer);
+}
+
+QLabel* Tform0::makeDoorLabel(int door) {
+  const MenuDoor& d = *FindMenuDoor(door);
+  auto* label = new QLabel(client_);
+  label->setObjectName(d.name);
+  label->setGeometry(d.left, d.top, d.width, d.height);
+  label->setAlignment(Qt::AlignCenter);
+  label->setWordWrap(true);
+  label->setCursor(Qt::PointingHandCursor);
+  label->setMouseTracking(true);
+  label->installEventFilter(this);
+  return label;
+}
+
+void Tform0::FormCreate() {
+  ProgramState& state = app_.state;
+  buildControls();
+
+  // 1. Window: maximised with scrolling on a low display, else a fixed 1024 x 768 centred.
+  state.ctx.startupFailed = false;
+  if (NeedsScrolling(state.screenHeight)) {
+    setWindowState(Qt::WindowMaximized);
+  } else {
+    setFixedSize(ContentScreen::kClientWidth, ContentScreen::kClientHeight);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (const QScreen* display = QGuiApplication::primaryScreen()) {
+      const QRect area = display->availableGeometry();
+      move(area.x() + std::max(0, (area.width() - width()) / 2), area.y() + std::max(0, (area.height() - height()) / 2));
+    }
+  }
+
+  // 2. The menu's own pictures. Without them the program ends, without a message.
+  if (state.ctx.exists(kRotulonFile)) rotulon_ = LoadBitmap(QString::fromStdString(state.ctx.resolve(kRotulonFile)));
+  if (rotulon_.isNull()) state.ctx.startupFailed = true;
+  app_.pictures.imagen = QImage();
+  if (state.ctx.exists(kImagenFile))
+    app_.pictures.imagen = LoadBitmap(QString::fromStdString(state.ctx.resolve(kImagenFile)));
+  if (app_.pictures.imagen.isNull()) state.ctx.startupFailed = true;
+  ImageList1 = DrawWalkingFrames();
+  ImageListPuerta = DrawDoorFrames();
+  for (std::size_t i = 0; i < 2; ++i) {
+    app_.pictures.work[i] = QImage(kFrameWidth, kFrameHeight, QImage::Format_ARGB32_Premultiplied);
+    app_.pictures.work[i].fill(Qt::transparent);
+  }
+  ImageDejar->setPixmap(QPixmap::fromImage(rotulon_));
+  Imagefaraon->setPixmap(QPixmap::fromImage(app_.pictures.imagen));
+  Imagefaraon->adjustSize();
+
+  // 3. Animation state and the door wall.
+  ResetMenuAnimation(animation);
+  wall_->tile(app_.pictures[SharedPicture::Parte]);
+
+  // 4 to 7. Texts, colours and fonts.
+  applyTexts();
+  state.fontSizeAdjust = logicalDpiX() > 100 ? -2 : 0;
+
+  // 8. The girl walks in (unless the program is about to end).
+  anda->setGeometry(animation.figureX, animation.figureY, kFrameWidth, kFrameHeight);
+  anda->setPixmap(QPixmap::fromImage(ImageList1.front()));
+  anda->raise();
+  if (state.ctx.startupFailed) {
+    QCoreApplication::quit();
+    return;
+  }
+  piloto->start();
+}
+
+void Tform0::applyTexts() {
+  const ProgramState& state = app_.state;
+  for (const ControlTexts& t : MenuControlTexts(state.textSlots)) {
+    auto* w = client_->findChild<QWidget*>(QString::fromStdString(t.control));
+    if (!w) continue;
+    if (auto* label = qobject_cast<QLabel*>(w); label && !t.caption.empty()) label->setText(Display(t.caption));
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(Display(t.caption));
+    hints_[w] = Display(t.hint);
+    w->setToolTipDuration(kHintMilliseconds);
+    setHint(w, true);
+  }
+  // Every label: the screen font at 10; door labels white with navy text.
+  for (QLabel* label : client_->findChildren<QLabel*>()) label->setFont(ScreenFont(kLabelFontSize));
+  for (QLabel* door : doors_) SetColours(door, ToQColor(ColorNavy), ToQColor(ColorWhite));
+  SetTextColour(LabelDejar, ColorBlue);
+  LabelProfe->setFont(ScreenFont(9));
+  LabelBocadillo1->setFont(ScreenFont(9));
+  labelBocadillo2->setFont(ScreenFont(9));
+  SetTextColour(LabelBocadillo1, ColorNavy);
+  SetTextColour(labelBocadillo2, ColorNavy);
+
+  LabelAno->setFont(ScreenFont(kLabelFontSize));
+  LabelAno->setCaptionColour(ToQColor(ColorNavy));
+  LabelAno->setBackgroundColour(ToQColor(ColorRed));
+  LabelAno->setShadowColour(Qt::white);
+  LabelAno->adjustSize();
+
+  BotRetroce->setFont(ScreenFont(8, true));
+  BotRetroce->setRoundness(4);
+  BotRetroce->setVisible(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{cas, cat, gal, eus, ButtonGrabar, ButtonRetroConf})
+    w->setFont(ScreenFont(9));
+  Label12->setFont(ScreenFont(9));
+  PanelCofiIdioma->findChild<QLabel*>("LabelIdioma")->setFont(ScreenFont(kLabelFontSize, true));
+
+  SetColours(PanelConfig, Qt::black, ToQColor(ColorPaleYellow));
+  SetColours(PanelCofiIdioma, Qt::black, ToQColor(ColorWhite));
+}
+
+void Tform0::setHint(QWidget* control, bool shown) {
+  if (!control) return;
+  control->setToolTip(shown ? hints_.value(control) : QString());
+  if (!shown && QToolTip::isVisible()) QToolTip::hideText();
+}
+
+bool Tform0::hintShown(const QWidget* control) const {
+  return control && !control->toolTip().isEmpty();
+}
+
+QLabel* Tform0::doorLabel(int door) const {
+  if (door < 1 || door > 11) return nullptr;
+  return doors_[static_cast<std::size_t>(door - 1)];
+}
+
+QRect Tform0::zoomRect() const { return zoom_->isVisible() ? zoom_->rect() : QRect(); }
+
+void Tform0::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    FormShow();
+  }
+}
+
+void Tform0::FormShow() {
+  if (app_.splash) app_.splash->close();
+  // A screen that failed to read its files leaves the flag set: the program ends instead of running.
+  if (app_.state.startupFailed()) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+bool Tform0::FormCloseQuery() {
+  // A failed start ends without a question: there is nothing to leave.
+  if (app_.state.startupFailed()) {
+    QCoreApplication::quit();
+    return true;
+  }
+  stopAnimations();
+  const QString question = Ui(app_.state.text(49));
+  int answer = TForm4::kNo;
+  if (app_.screens.Form4) {
+    answer = app_.screens.Form4->AskYesNo(question);
+  } else {
+    TForm4 dialog(app_, this);
+    answer = dialog.AskYesNo(question);
+  }
+  if (answer != TForm4::kYes) return false;
+  // The shared tables are released with the program state once the event loop has ended.
+  app_.state.ctx.startupFailed = true;
+  QCoreApplication::quit();
+  return true;
+}
+
+void Tform0::closeEvent(QCloseEvent* event) {
+  if (FormCloseQuery())
+    event->accept();
+  else
+    event->ignore();
+}
+
+void Tform0::FormKeyDown(int key) {
+  if (key == Qt::Key_Escape) close();
+}
+
+void Tform0::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    FormKeyDown(event->key());
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void Tform0::BotRetroceClick() { close(); }
+
+void Tform0::stopAnimations() {
+  // A door left half open is put back, so the menu stays usable if the user does not leave.
+  if (TimerPuerta->isActive() || TimerZoom->isActive()) {
+    zoom_->clear();
+    anda->hide();
+    setHint(doorLabel(animation.SelectedDoor), true);
+  }
+  TimerPuerta->stop();
+  piloto->stop();
+  TimerZoom->stop();
+  TimerTexto->stop();
+}
+
+bool Tform0::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return QMainWindow::eventFilter(watched, event);
+  auto* widget = static_cast<QWidget*>(watched);
+  bool click = false;
+  if (type == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    click = mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint());
+    if (!click) return QMainWindow::eventFilter(watched, event);
+  }
+  if (watched == mosaico) {
+    if (!click) mosaicoMouseMove();
+    return false;
+  }
+  if (watched == LabelDejar) {
+    if (click)
+      LabelDejarClick();
+    else
+      LabelDejarMouseMove();
+    return click;
+  }
+  if (watched == ImageDejar) {
+    if (click) ImageDejarMouseUp();
+    return click;
+  }
+  for (int door = 1; door <= 11; ++door) {
+    if (watched != doorLabel(door)) continue;
+    if (!click) {
+      DoorMouseMove(door);
+      return false;
+    }
+    if (door == kConfigDoor)
+      LabelConfigClick();
+    else
+      DoorClick(door);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void Tform0::DoorMouseMove(int door) { SetTextColour(doorLabel(door), ColorRed); }
+
+void Tform0::LabelCarrerasMouseMove() { DoorMouseMove(1); }
+void Tform0::LabelCatMouseMove() { DoorMouseMove(2); }
+void Tform0::LabelFpSMouseMove() { DoorMouseMove(3); }
+void Tform0::LabelItiMouseMove() { DoorMouseMove(4); }
+void Tform0::LabelFPMMouseMove() { DoorMouseMove(5); }
+void Tform0::LabelFPipMouseMove() { DoorMouseMove(6); }
+void Tform0::LabelProfeMouseMove() { DoorMouseMove(7); }
+void Tform0::LabelCuesBMouseMove() { DoorMouseMove(8); }
+void Tform0::LabelCuesEMouseMove() { DoorMouseMove(9); }
+void Tform0::LabelConfigMouseMove() { DoorMouseMove(10); }
+void Tform0::LabelAsistenteMouseMove() { DoorMouseMove(11); }
+void Tform0::LabelDejarMouseMove() { SetTextColour(LabelDejar, ColorMaroon); }
+
+void Tform0::mosaicoMouseMove() {
+  for (QLabel* door : doors_) SetTextColour(door, ColorNavy);
+  SetTextColour(LabelDejar, ColorMaroon);
+}
+
+void Tform0::LabelCarrerasClick() { DoorClick(1); }
+void Tform0::LabelCatClick() { DoorClick(2); }
+void Tform0::LabelFpSClick() { DoorClick(3); }
+void Tform0::LabelItiClick() { DoorClick(4); }
+void Tform0::LabelFPMClick() { DoorClick(5); }
+void Tform0::LabelFPipClick() { DoorClick(6); }
+void Tform0::LabelProfeClick() { DoorClick(7); }
+void Tform0::LabelCuesBClick() { DoorClick(8); }
+void Tform0::LabelCuesEClick() { DoorClick(9); }
+void Tform0::LabelAsistenteClick() { DoorClick(11); }
+
+void Tform0::hideBubble() {
+  Bocadillo1->hide();
+  LabelBocadillo1->hide();
+  labelBocadillo2->hide();
+}
+
+void Tform0::DoorClick(int door) {
+  QLabel* label = doorLabel(door);
+  if (!label || door == kConfigDoor) return;
+  // A door still opening gives way to the new one; its label gets its hint back.
+  if (TimerPuerta->isActive() || TimerZoom->isActive()) {
+    if (animation.SelectedDoor != door) setHint(doorLabel(animation.SelectedDoor), true);
+    TimerZoom->stop();
+    zoom_->clear();
+  }
+  if (door == 1 || door == 2) {
+    setHint(LabelCarreras, true);
+    setHint(LabelCat, true);
+  }
+  piloto->stop();
+  TimerTexto->stop();
+  hideBubble();
+  SetColours(label, label->palette().color(QPalette::WindowText), ToQColor(ColorPaleYellow));
+  setHint(label, false);
+  StartDoor(animation, door, label->x());
+  TimerPuerta->start();
+}
+
+void Tform0::pilotoTimer() {
+  const WalkTick tick = StepWalk(animation);
+  anda->setPixmap(QPixmap::fromImage(ImageList1[static_cast<std::size_t>(tick.frame)]));
+  anda->move(tick.x, animation.figureY);
+  if (!tick.finished) return;
+  piloto->stop();
+  TimerTexto->start();
+  Bocadillo1->show();
+  LabelBocadillo1->show();
+  LabelBocadillo1->raise();
+  labelBocadillo2->hide();
+}
+
+void Tform0::TimerTextoTimer() {
+  labelBocadillo2->show();
+  labelBocadillo2->raise();
+  LabelBocadillo1->hide();
+  TimerTexto->stop();
+}
+
+void Tform0::TimerPuertaTimer() {
+  LabelBocadillo1->hide();
+  labelBocadillo2->hide();
+  const DoorTick tick = StepDoor(animation);
+  anda->setPixmap(QPixmap::fromImage(ImageListPuerta[static_cast<std::size_t>(tick.frame)]));
+  anda->move(tick.x, tick.y);
+  anda->show();
+  anda->raise();
+  if (!tick.finished) return;
+  TimerPuerta->stop();
+  TimerZoom->start();
+  anda->hide();
+}
+
+void Tform0::TimerZoomTimer() {
+  const QImage& parte = app_.pictures[SharedPicture::Parte];
+  const ZoomTick tick = StepZoom(animation, parte.width(), parte.height());
+  if (tick.open) {
+    TimerZoom->stop();
+    zoom_->clear();
+    OpenDoorScreen(animation.SelectedDoor);
+    return;
+  }
+  const QRect rect(QPoint(tick.rect.left, tick.rect.top),
+                   QSize(tick.rect.right - tick.rect.left, tick.rect.bottom - tick.rect.top));
+  zoom_->draw(rect, parte, QPoint(animation.DoorX, animation.DoorY),
+              ImageListPuerta[static_cast<std::size_t>(kZoomDoorFrame)]);
+}
+
+void Tform0::OpenDoorScreen(int door) {
+  setHint(doorLabel(door), true);
+  const Screens& s = app_.screens;
+  // Hides the menu and shows the door's screen, once it exists.
+  auto open = [this](auto* screen, auto&& show) {
+    if (!screen) return;
+    hide();
+    show(*screen);
+  };
+  switch (door) {
+    case 1: open(s.Form1, [](TForm1& f) { OpenUniversityFromMenu(f); }); break;
+    case 2: open(s.FormCat, [](TFormCat& f) { ShowScreen(&f); }); break;
+    case 3: open(s.Form8, [](TForm8& f) { OpenFpByRegionFromMenu(f); }); break;
+    case 4: open(s.Form2, [](TForm2& f) { OpenItinerariesFromMenu(f, false); }); break;
+    case 5: open(s.Form3, [](TForm3& f) { OpenFpBrowserFromMenu(f); }); break;
+    case 6: open(s.FIniPro, [](TFIniPro& f) { OpenInitialQualificationFromMenu(f); }); break;
+    case 7: open(s.profe, [](Tprofe& f) { OpenProfessionsFromMenu(f); }); break;
+    case 8: open(s.FormCon, [](TFormCon& f) { ShowScreen(&f); }); break;
+    case 9: open(s.Form2, [](TForm2& f) { OpenItinerariesFromMenu(f, true); }); break;
+    case 11: open(s.Form5, [](TForm5& f) { OpenGuidanceAssistantFromMenu(f); }); break;
+    default: break;
+  }
+}
+
+void Tform0::LabelDejarClick() {
+  AssistantStep.AssistantStep = 0;
+  if (!app_.screens.Certifica) return;
+  hide();
+  ShowScreen(app_.screens.Certifica);
+}
+
+void Tform0::ImageDejarMouseUp() { LabelDejarClick(); }
+
+void Tform0::LabelConfigClick() {
+  PanelConfig->show();
+  PanelConfig->raise();
+}
+
+void Tform0::ButtonRetroConfClick() { PanelConfig->hide(); }
+
+void Tform0::ButtonGrabarClick() {
+  ProgramState& state = app_.state;
+  const std::uint8_t before = state.settings.languageIndex;
+  std::uint8_t chosen = before;
+  const std::array<QRadioButton*, 4> options = {cas, cat, gal, eus};
+  for (std::size_t i = 0; i < options.size(); ++i)
+    if (options[i]->isChecked()) chosen = static_cast<std::uint8_t>(i);
+  state.settings.languageIndex = chosen;
+  if (!SaveSettings(state.ctx, kSettingsFile, state.settings))
+    state.ctx.show("Lo siento. No puedo grabar.");
+  else if (chosen != before)
+    state.ctx.show("Recuerda que hay que reiniciar el Brujula");
+  PanelConfig->hide();
+}
+
+AssistantState& SharedAssistantState(AppContext& app) { return app.screens.form0->AssistantStep; }
+
+const std::vector<QImage>& SharedAssistantFrames(AppContext& app) { return app.screens.form0->ImageList1; }
+
+}  // namespace brujula::gui
