@@ -64,6 +64,9 @@ class StartupTest : public QObject {
     QCOMPARE(splash.ProgressBar1->value(), 5);
     t.ctx.splash = &splash;
     splash.show();
+    // BRUJULA_LOOK_AT=folder keeps a picture of the splash there, to look at it.
+    if (qEnvironmentVariableIsSet("BRUJULA_LOOK_AT"))
+      splash.grab().save(qEnvironmentVariable("BRUJULA_LOOK_AT") + "/splash.png");
 
     QList<int> steps;
     CreateScreens(t.ctx, [&](int v) {
@@ -71,6 +74,9 @@ class StartupTest : public QObject {
       steps << splash.ProgressBar1->value();
     });
     QCOMPARE(steps, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    // Every screen found the files it reads while it is created.
+    QCOMPARE(t.sink.messages, std::vector<std::string>{});
+    QVERIFY(!t.state.startupFailed());
 
     const Screens& s = t.ctx.screens;
     QCOMPARE(s.form0->objectName(), QString("form0"));
