@@ -37,7 +37,10 @@ std::string Source::cell(const TsvRow& row, std::string_view column) const {
 }
 
 std::string Source::latin1(const TsvRow& row, std::string_view column, std::size_t width) {
-  std::string text = c_.latin1(cell(row, column), file_, row.line);
+  // A text keeps its leading blanks: in a fixed-column file they place it (and some screens read them).
+  std::string raw;
+  if (table_ && table_->column(column) >= 0) raw = TrimTrailingSpaces(row[static_cast<std::size_t>(table_->column(column))]);
+  std::string text = c_.latin1(raw, file_, row.line);
   if (text.size() > width) {
     problem(row.line, std::string(column) + " is wider than its " + std::to_string(width) + " columns (" +
                           std::to_string(text.size()) + " characters)");
