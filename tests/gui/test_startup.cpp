@@ -101,7 +101,11 @@ class StartupTest : public QObject {
     s.form0->show();
     QTRY_VERIFY(!splash.isVisible());
     QVERIFY(s.form0->isVisible());
-    DestroyScreens(t.ctx);
+    // Leaving releases the screens, the pictures and the tables.
+    ReleaseTables(t.ctx);
+    QVERIFY(t.ctx.screens.form0 == nullptr);
+    QVERIFY(t.pictures[SharedPicture::Chica].isNull());
+    QCOMPARE(t.state.content.university.DegreeCount, 0);
   }
 
   void aScreenThatFailedMakesTheMenuCloseItself() {

@@ -52,7 +52,7 @@ int RunProgram(int argc, char** argv) {
 
   context.screens.form0->show();
   const int result = QApplication::exec();
-  DestroyScreens(context);
+  ReleaseTables(context);
   return result;
 }
 

@@ -74,4 +74,11 @@ void DestroyScreens(AppContext& app) {
   s = Screens{};
 }
 
+void ReleaseTables(AppContext& app) {
+  DestroyScreens(app);
+  app.pictures = SharedPictures{};
+  app.state.content = ContentTables{};
+  app.state.masks.reset();
+}
+
 }  // namespace brujula::gui

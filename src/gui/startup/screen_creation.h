@@ -10,5 +10,8 @@ namespace brujula::gui {
 void CreateScreens(AppContext& app, const std::function<void(int)>& progress);
 // Destroys them (at the end of the process).
 void DestroyScreens(AppContext& app);
+// Leaving the program: the screens, then every shared picture and content table. Runs once the event loop
+// has ended, because until then the hidden screens still point into the tables.
+void ReleaseTables(AppContext& app);
 
 }  // namespace brujula::gui
