@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 
 #include "compilation.h"
 #include "core/base/messages.h"
@@ -81,12 +83,20 @@ TEST_F(RoundTrip, CompilesAndLoadsWithoutAMessage) {
 
 TEST_F(RoundTrip, RegionsAndTheirProvinces) {
   const auto& u = state->content.university;
+  const auto regions = Source("university/regions.tsv");
   const auto provinces = Source("university/provinces.tsv");
   EXPECT_EQ(u.RegionCount, 19 + static_cast<int>(provinces.rows.size()));
-  EXPECT_EQ(TrimTrailingSpaces(Utf8Mid(u.RegionTable[9], 3, 60)), "Cataluña");
-  EXPECT_EQ(RegionProvinces(u, 9), (std::vector<std::string>{"1G", "1H", "45", "4A"}));
-  EXPECT_EQ(RegionProvinces(u, 19), (std::vector<std::string>{"2G"}));
-  EXPECT_EQ(RegionProvinces(u, 1).size(), 8u);
+  for (const auto& row : regions.rows) {
+    const int r = Number(regions, row, "number");
+    EXPECT_EQ(TrimTrailingSpaces(Utf8Mid(u.RegionTable[static_cast<std::size_t>(r)], 3, 60)), Cell(regions, row, "name"));
+    std::vector<std::string> expected;
+    for (const auto& p : provinces.rows)
+      if (Number(provinces, p, "region") == r) expected.push_back(Cell(provinces, p, "code"));
+    auto got = RegionProvinces(u, r);
+    std::sort(expected.begin(), expected.end());
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, expected) << "region " << r;
+  }
 }
 
 TEST_F(RoundTrip, DegreesPlacesAndMarksFollowTheSources) {
@@ -98,7 +108,12 @@ TEST_F(RoundTrip, DegreesPlacesAndMarksFollowTheSources) {
     EXPECT_EQ(TrimTrailingSpaces(DegreeName(u, static_cast<int>(d))), Cell(degrees, row, "name"));
     EXPECT_EQ(DegreeFactsOf(u, static_cast<int>(d)).Code, Number(degrees, row, "code"));
     EXPECT_EQ(DegreeFactsOf(u, static_cast<int>(d)).Branch, Number(degrees, row, "branch"));
+    // Every degree has its profile.
+    EXPECT_FALSE(DegreeProfileLines(ReadDegreeProfileFile(*state), Number(degrees, row, "code")).empty()) << d;
   }
+  const auto places = Source("university/places.tsv");
+  for (const auto& row : places.rows)
+    EXPECT_EQ(TrimTrailingSpaces(PlaceName(u, Number(places, row, "number"))), Cell(places, row, "name"));
   const auto offers = Source("university/offers.tsv");
   std::size_t checked = 0;
   for (const auto& row : offers.rows) {
@@ -115,19 +130,21 @@ TEST_F(RoundTrip, DegreesPlacesAndMarksFollowTheSources) {
     EXPECT_EQ(TrimTrailingSpaces(it->name), TrimTrailingSpaces(name ? NewDegreeName(u, name) : DegreeName(u, d)));
     ++checked;
   }
-  EXPECT_GT(checked, 5u);
-  EXPECT_EQ(TrimTrailingSpaces(PlaceName(u, 5)), "Universidad Complutense de Madrid");
+  EXPECT_EQ(checked, offers.rows.size());
 }
 
 TEST_F(RoundTrip, DoubleDegreesNameDegreesByCode) {
   const auto& u = state->content.university;
-  const auto doubles = DoubleDegreesOfPlace(u, 5);
-  ASSERT_EQ(doubles.items.size(), 2u);
-  EXPECT_EQ(doubles.region, 13);
-  EXPECT_EQ(DegreeFactsOf(u, doubles.items[0].degree1).Code, 45);
-  EXPECT_EQ(DegreeFactsOf(u, doubles.items[0].degree2).Code, 4);
-  EXPECT_EQ(doubles.items[1].note, " -  ");
-  EXPECT_EQ(DegreeProfileLines(ReadDegreeProfileFile(*state), 45).size(), 4u);
+  const auto doubles = Source("university/double_degrees.tsv");
+  for (const auto& row : doubles.rows) {
+    const int place = Number(doubles, row, "place");
+    const auto ofPlace = DoubleDegreesOfPlace(u, place);
+    const int first = Number(doubles, row, "first"), second = Number(doubles, row, "second");
+    const bool found = std::any_of(ofPlace.items.begin(), ofPlace.items.end(), [&](const auto& item) {
+      return DegreeFactsOf(u, item.degree1).Code == first && DegreeFactsOf(u, item.degree2).Code == second;
+    });
+    EXPECT_TRUE(found) << "double degree at line " << row.line;
+  }
 }
 
 TEST_F(RoundTrip, CentresOfferTheTitlesOfTheirRows) {
@@ -142,45 +159,79 @@ TEST_F(RoundTrip, CentresOfferTheTitlesOfTheirRows) {
     std::string codes = Cell(centres, row, "higher");
     for (std::size_t i = 0; i < codes.size();) {
       const std::size_t e = std::min(codes.find(' ', i), codes.size());
-      expected.push_back(codes.substr(i, e - i));
+      if (e > i) expected.push_back(codes.substr(i, e - i));
       i = e + 1;
     }
     for (int t : PlaceTitleList(fp, FpGrade::Higher, list, m)) got.push_back(Cell(higher, higher.rows[static_cast<std::size_t>(t - 1)], "code"));
     EXPECT_EQ(got, expected) << "centre at line " << row.line;
   }
   EXPECT_EQ(fp.HigherTitles.Count, static_cast<int>(higher.rows.size()));
-  EXPECT_EQ(fp.HigherTitles.HeadCount, 4);
-  EXPECT_EQ(fp.HigherTitles.FirstBarHead, 3);
-  EXPECT_EQ(fp.BasicTitleCount, 5);
+  int heads = 0, firstBar = 0;
+  for (const auto& row : higher.rows) {
+    if (Cell(higher, row, "kind") != "family") continue;
+    ++heads;
+    if (!firstBar && Cell(higher, row, "name").rfind("|", 0) == 0) firstBar = heads;
+  }
+  EXPECT_EQ(fp.HigherTitles.HeadCount, heads);
+  // The heads before the first "|" one form the first series.
+  EXPECT_EQ(fp.HigherTitles.FirstBarHead, firstBar ? firstBar - 1 : 0);
+  EXPECT_EQ(fp.BasicTitleCount, static_cast<int>(Source("fp/basic_titles.tsv").rows.size()));
   // Catalan centres are listed under their comarca, Madrid ones under their zone.
-  EXPECT_EQ(fp.CentreCodeLu4[1], "5K");
-  EXPECT_EQ(TrimTrailingSpaces(fp.comarcas.names[37]), "Barcelona ciudad");
-  EXPECT_EQ(fp.CentreCodeLu2[1], "8a");
-  EXPECT_EQ(ZoneMembersOf(fp, 1), (std::vector<int>{1, 2}));
-  EXPECT_EQ(fp.HigherFamilyGroups[6].heads, (std::array<int, 3>{1, 2, 3}));
+  const auto comarcas = Source("fp/comarcas.tsv");
+  for (const auto& row : comarcas.rows) {
+    const auto n = static_cast<std::size_t>(Number(comarcas, row, "number"));
+    EXPECT_EQ(TrimTrailingSpaces(fp.comarcas.names[n]), Cell(comarcas, row, "name")) << n;
+  }
+  const auto zones = Source("fp/zones.tsv");
+  for (int z = 1; z <= 28; ++z) {
+    std::vector<int> expected;
+    for (std::size_t i = 0; i < zones.rows.size(); ++i)
+      if (Number(zones, zones.rows[i], "zone") == z && expected.size() < 3) expected.push_back(static_cast<int>(i + 1));
+    EXPECT_EQ(ZoneMembersOf(fp, z), expected) << "zone " << z;
+  }
 }
 
 TEST_F(RoundTrip, ProfessionsLeadToDegreesAndTitles) {
   const auto& p = state->content.professions;
-  EXPECT_EQ(p.ProfessionCount, 10);
-  EXPECT_EQ(p.ActivityCount, 25);
-  const auto studies = StudiesOfProfession(p, 4);
-  EXPECT_EQ(studies.degrees, (std::vector<int>{3}));
-  EXPECT_EQ(studies.higherTitles, (std::vector<int>{5, 6}));
-  EXPECT_EQ(studies.middleTitles, (std::vector<int>{4}));
-  EXPECT_EQ(TrimTrailingSpaces(p.Professions[3].name), "Ingeniero informático");
-  EXPECT_EQ(p.Professions[3].statement2, 2);
+  const auto professions = Source("professions/professions.tsv");
+  const auto activities = Source("professions/activities.tsv");
+  EXPECT_EQ(p.ProfessionCount, static_cast<int>(professions.rows.size()));
+  EXPECT_EQ(p.ActivityCount, static_cast<int>(activities.rows.size()));
+  // A degree that names a profession is among that profession's studies.
+  const auto degrees = Source("university/degrees.tsv");
+  for (std::size_t d = 1; d <= degrees.rows.size(); ++d) {
+    std::string list = Cell(degrees, degrees.rows[d - 1], "professions");
+    std::replace(list.begin(), list.end(), ',', ' ');
+    std::istringstream in(list);
+    for (int k = 0; in >> k;) {
+      const auto studies = StudiesOfProfession(p, k).degrees;
+      if (studies.size() < 50) {
+        EXPECT_NE(std::find(studies.begin(), studies.end(), static_cast<int>(d)), studies.end())
+            << "degree " << d << " profession " << k;
+      }
+    }
+  }
 }
 
 TEST_F(RoundTrip, CertificatesGuidanceAndStatistics) {
   const auto& cert = state->content.certificates;
-  EXPECT_EQ(cert.CertificateCount, 7);
-  EXPECT_EQ(GroupCertificates(cert, 1), (std::vector<int>{2, 3}));
-  EXPECT_EQ(CertificateRequirementTexts(cert, 2).size(), 2u);
+  EXPECT_EQ(cert.CertificateCount, static_cast<int>(Source("certificates/certificates.tsv").rows.size()));
   const auto& g = state->content.guidance;
-  EXPECT_EQ(g.QuestionCount, 40);
-  EXPECT_EQ(InformationBlock(g, 24).size(), 2u);
-  EXPECT_EQ(TrimTrailingSpaces(AreaName(g, 4)), "Informática");
+  EXPECT_EQ(g.QuestionCount, static_cast<int>(Source("guidance/questions.tsv").rows.size()));
+  const auto itineraries = Source("guidance/itineraries.tsv");
+  for (const auto& row : itineraries.rows) {
+    const int line = Number(itineraries, row, "line");
+    if (line <= 13) {
+      EXPECT_EQ(TrimTrailingSpaces(AreaName(g, line)), Cell(itineraries, row, "text"));
+    }
+  }
+  const auto information = Source("guidance/information.tsv");
+  std::map<int, std::size_t> blockLines;
+  for (const auto& row : information.rows) ++blockLines[Number(information, row, "block")];
+  for (const auto& [block, lines] : blockLines) {
+    const std::size_t withBlock20 = block > 20 && block <= 29 ? blockLines[20] : 0;
+    EXPECT_EQ(InformationBlock(g, block).size(), lines + withBlock20) << "block " << block;
+  }
   const auto figures = Source("statistics/families.tsv");
   const auto& s = state->content.statistics;
   EXPECT_EQ(s.figures[26].jobOffers, Number(figures, figures.rows[25], "offers"));

@@ -36,10 +36,15 @@ std::string Source::cell(const TsvRow& row, std::string_view column) const {
   return TrimBlanks(row[static_cast<std::size_t>(i)]);
 }
 
-std::string Source::latin1(const TsvRow& row, std::string_view column, std::size_t width) {
+std::string Source::latin1(const TsvRow& row, std::string_view column, std::size_t width, std::size_t cellBytes) {
   // A text keeps its leading blanks: in a fixed-column file they place it (and some screens read them).
   std::string raw;
   if (table_ && table_->column(column) >= 0) raw = TrimTrailingSpaces(row[static_cast<std::size_t>(table_->column(column))]);
+  // The program keeps some texts in cells of a fixed number of UTF-8 bytes, where an accented letter takes
+  // two: a text that fits its columns may still show cut.
+  if (cellBytes && raw.size() > cellBytes && Utf8Length(raw) <= width)
+    problem(row.line, std::string(column) + " takes " + std::to_string(raw.size()) + " bytes once accented letters count two; the program keeps " +
+                          std::to_string(cellBytes));
   std::string text = c_.latin1(raw, file_, row.line);
   if (text.size() > width) {
     problem(row.line, std::string(column) + " is wider than its " + std::to_string(width) + " columns (" +
@@ -49,12 +54,12 @@ std::string Source::latin1(const TsvRow& row, std::string_view column, std::size
   return text;
 }
 
-Texts Source::texts(const TsvRow& row, std::string_view column, std::size_t width) {
+Texts Source::texts(const TsvRow& row, std::string_view column, std::size_t width, std::size_t cellBytes) {
   Texts out;
-  out[0] = latin1(row, column, width);
+  out[0] = latin1(row, column, width, cellBytes);
   for (std::size_t i = 1; i < kLanguageCount; ++i) {
     const std::string variant = std::string(column) + " " + kLanguages[i].folder;
-    out[i] = cell(row, variant).empty() ? out[0] : latin1(row, variant, width);
+    out[i] = cell(row, variant).empty() ? out[0] : latin1(row, variant, width, cellBytes);
   }
   return out;
 }

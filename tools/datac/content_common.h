@@ -37,9 +37,10 @@ class Source {
   // The raw UTF-8 cell, trimmed of blanks at both ends ("" when the column is absent).
   std::string cell(const TsvRow& row, std::string_view column) const;
   // The cell in Latin-1, at most `width` characters.
-  std::string latin1(const TsvRow& row, std::string_view column, std::size_t width);
+  // cellBytes (when not 0): the UTF-8 bytes the program keeps of this text.
+  std::string latin1(const TsvRow& row, std::string_view column, std::size_t width, std::size_t cellBytes = 0);
   // The text in the four languages: columns "name", "name catVal", ... (empty ones take Castilian).
-  Texts texts(const TsvRow& row, std::string_view column, std::size_t width);
+  Texts texts(const TsvRow& row, std::string_view column, std::size_t width, std::size_t cellBytes = 0);
   // A whole number from min to max; an empty cell gives `empty` when allowed (emptyAllowed).
   int number(const TsvRow& row, std::string_view column, int min, int max, bool emptyAllowed = false, int empty = 0);
   // Numbers separated by blanks or commas; "" or "-" is none.

@@ -5,6 +5,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/text/text.h"
 #include "pictures_steps.h"
 
 namespace brujula::datac {
@@ -41,7 +46,8 @@ const std::array<Document, 7> kDocuments = {{
      "Afiliación a la Seguridad Social de los titulados universitarios a los cuatro años de terminar."},
 }};
 
-std::string RenderDocument(const Document& d) {
+// A one-page document: a title and its body text (paragraphs separated by blank lines).
+std::string RenderDocument(const QString& titleText, const QString& bodyText) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -49,7 +55,7 @@ std::string RenderDocument(const Document& d) {
     QPdfWriter pdf(&buffer);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setResolution(300);
-    pdf.setTitle(QString::fromUtf8(d.title));
+    pdf.setTitle(titleText);
     pdf.setCreator(QStringLiteral("Brujula 2015/16"));
     QPainter p(&pdf);
     const int margin = 250;
@@ -61,18 +67,18 @@ std::string RenderDocument(const Document& d) {
     p.setFont(font);
     p.setPen(QColor(0x26, 0x46, 0x53));
     QRect title(margin, 300, width, 300);
-    p.drawText(title, Qt::TextWordWrap, QString::fromUtf8(d.title));
+    p.drawText(title, Qt::TextWordWrap, titleText);
     font.setPointSize(12);
     font.setBold(false);
     p.setFont(font);
     p.setPen(Qt::black);
-    const QString body = QString::fromUtf8(d.about) + QStringLiteral("\n\n") +
+    const QString body = bodyText + QStringLiteral("\n\n") +
                          QString::fromUtf8(
                              "Este es un documento de muestra, solo ilustrativo: acompaña a los datos de ejemplo "
                              "de Brujula 2015/16 para que el botón que lo abre muestre un documento real. "
                              "Sus cifras no proceden de ninguna estadística oficial.\n\n"
                              "Curso 2015/16.");
-    p.drawText(QRect(margin, 700, width, 1500), Qt::TextWordWrap, body);
+    p.drawText(QRect(margin, 700, width, pdf.height() - 900), Qt::TextWordWrap, body);
   }
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
@@ -80,10 +86,39 @@ std::string RenderDocument(const Document& d) {
 void CompileDocumentsStep(Compilation& c) { CompileDocuments(c); }
 const StepRegistration kDocumentsStep(60, "documents", CompileDocumentsStep);
 
+
+// The weighting document of one university: the parameters of the specific phase of the entrance exam
+// for its subjects (invented but steady: the same sources always give the same figures).
+std::string WeightingDocument(const std::string& university, const std::vector<std::string>& subjects) {
+  QString body = QString::fromUtf8("Parámetros de ponderación de las materias de la fase específica de la prueba "
+                                   "de acceso a la universidad para sus grados:\n\n");
+  std::uint32_t seed = 2166136261u;  // FNV-1a of the name: the same figures on every machine
+  for (unsigned char ch : university) seed = (seed ^ ch) * 16777619u;
+  for (const auto& subject : subjects) {
+    seed = seed * 1103515245u + 12345u;
+    body += QString::fromUtf8(subject.c_str()) + ((seed >> 8) % 3 == 0 ? QStringLiteral(": 0,1\n") : QStringLiteral(": 0,2\n"));
+  }
+  return RenderDocument(QString::fromUtf8("Ponderaciones 2015/16 - ") + QString::fromUtf8(university.c_str()), body);
+}
+
 }  // namespace
 
 void CompileDocuments(Compilation& c) {
-  for (const auto& d : kDocuments) c.output(d.file, RenderDocument(d));
+  for (const auto& d : kDocuments) c.output(d.file, RenderDocument(QString::fromUtf8(d.title), QString::fromUtf8(d.about)));
+  // One weighting document per university, named after it: the cut-off marks screen lists the folder.
+  if (!c.exists("university/places.tsv") || !c.exists("university/subjects.tsv")) return;
+  Compilation reader(c.contentDir());  // its own problems are reported by the university step
+  auto places = reader.readTsv("university/places.tsv", {"name"});
+  auto subjectRows = reader.readTsv("university/subjects.tsv", {"name"});
+  if (!places || !subjectRows) return;
+  std::vector<std::string> subjects;
+  for (const auto& row : subjectRows->rows)
+    subjects.push_back(TrimBlanks(row[static_cast<std::size_t>(subjectRows->column("name"))]));
+  for (const auto& row : places->rows) {
+    const std::string name = TrimBlanks(row[static_cast<std::size_t>(places->column("name"))]);
+    if (name.find("Univ") == std::string::npos || name.find('/') != std::string::npos) continue;
+    c.output("pdf/" + name + ".pdf", WeightingDocument(name, subjects));
+  }
 }
 
 }  // namespace brujula::datac

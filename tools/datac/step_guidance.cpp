@@ -104,7 +104,7 @@ void CompileInformation(Compilation& c) {
   if (!s.ok()) return;
   s.checkCapacity(kLineTable, "lines");
   Lines lines;
-  for (const auto& row : s.rows()) lines.emplace_back(RightAligned(s.number(row, "block", 0, 99), 2), s.texts(row, "text", 58));
+  for (const auto& row : s.rows()) lines.emplace_back(RightAligned(s.number(row, "block", 0, 99), 2), s.texts(row, "text", 58, 58));
   OutputLines(c, "informa", lines, 3);
 }
 

@@ -170,7 +170,7 @@ void CompileDegrees(Compilation& c, University& u) {
       f[10 + k] = subjects[k];
     }
     u.degrees.push_back(d);
-    names.push_back(s.texts(row, "name", 60));
+    names.push_back(s.texts(row, "name", 60, 60));
   }
   OutputPerLanguage(c, "carreran", [&](std::size_t lang) {
     std::vector<std::string> out;
@@ -288,7 +288,7 @@ void CompileOtherStudies(Compilation& c, University& u) {
     if (!subjects.refer(row, "study", k, u.others, "other study")) continue;
     auto& list = entries[static_cast<std::size_t>(k - 1)];
     if (list.size() == 50) subjects.problem(row.line, "study " + std::to_string(k) + " has more than 50 entries");
-    else list.push_back(subjects.texts(row, "text", 60));
+    else list.push_back(subjects.texts(row, "text", 60, 60));
   }
   OutputPerLanguage(c, "asignaot", [&](std::size_t lang) {
     std::vector<std::string> out;
