@@ -1,6 +1,7 @@
-// Each kind of bad content is refused with its file and line: a copy of the sample content is spoilt in
-// one place, compiled, and the problem must be reported exactly (and the compilation is not ok, so the
-// compiler writes nothing).
+// Each kind of bad content is refused with its file and line: a small content set (small_content/ beside
+// this file, with the texts, maps and pictures of the real content) is spoilt in one place, compiled, and
+// the problem must be reported exactly (and the compilation is not ok, so the compiler writes nothing).
+// The small set keeps these cases steady while the real sample grows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +20,7 @@ struct Spoilt {
   std::string from;  // replaced once; empty: `to` is appended
   std::string to;
   std::string problem;  // expected problem line
+  bool everywhere = false;  // replace every occurrence of `from`, not only the first
 };
 
 std::string Read(const std::string& path) {
@@ -41,13 +43,21 @@ TEST_P(ContentSteps, RefusesWithFileAndLine) {
   fixtures::TempFolder folder;
   const std::string content = folder.path() + "content";
   std::filesystem::copy(BRUJULA_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+  for (const auto& area : std::filesystem::directory_iterator(BRUJULA_SMALL_CONTENT_DIR)) {
+    const auto target = std::filesystem::path(content) / area.path().filename();
+    std::filesystem::remove_all(target);
+    std::filesystem::copy(area.path(), target, std::filesystem::copy_options::recursive);
+  }
   std::string text = Read(content + "/" + s.file);
   if (s.from.empty()) {
     text += s.to;
   } else {
-    const auto at = text.find(s.from);
+    auto at = text.find(s.from);
     ASSERT_NE(at, std::string::npos) << s.from << " not in " << s.file;
-    text.replace(at, s.from.size(), s.to);
+    do {
+      text.replace(at, s.from.size(), s.to);
+      at = s.everywhere ? text.find(s.from, at + s.to.size()) : std::string::npos;
+    } while (at != std::string::npos);
   }
   folder.write(std::string("content/") + s.file, text);
 
@@ -92,6 +102,14 @@ const Spoilt kSpoilt[] = {
      "content/professions/professions.tsv:3: code b 'Z999': there is no activity with that code"},
     {"MissingComarca", "fp/centres.tsv", "\tK\t", "\t9\t",
      "content/fp/centres.tsv:10: area '9': there is no comarca or district with code 59"},
+    // A Catalan centre's code is its letter, A read as 5, and its area: Girona (46) with area k is 6k.
+    {"ComarcaOfAnotherProvince", "fp/centres.tsv", "", "46\tGirona\tInstitut de Prova\tk\t972000009\tGS-ADF\t\t\n",
+     "content/fp/centres.tsv:14: area 'k': there is no comarca or district with code 6k"},
+    // Areas are read from the first Catalan line of lu4 to its end.
+    {"AreaAfterCatalonia", "fp/centres.tsv", "\t\t963925252", "\ta\t963925252",
+     "content/fp/centres.tsv:13: area 'a': there is no comarca or district with code 1a"},
+    {"AreaOutsideCataloniaAndMadrid", "fp/centres.tsv", "\t\t958893850", "\tk\t958893850",
+     "content/fp/centres.tsv:3: area is only for Catalan centres of lu4 and Madrid centres of lu2"},
     {"MissingQuestionLine", "guidance/groups.tsv", "36 37", "36 41",
      "content/guidance/groups.tsv:9: items 41: there is no line in the questions 41 (40 in all)"},
     {"MissingRequirementCode", "certificates/certificates.tsv", "2 6", "2 X",

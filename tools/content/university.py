@@ -41,7 +41,10 @@ REGIONS = [
     ("Melilla", "mecd.gob.es/melilla"),
 ]
 
-# Province code, region, name (see PROVINCE_CODES.md). Five entries are areas inside a province.
+# Province code, region, name (codes and positions: the table at the end of the university/ part of
+# content/README.md). Five entries are areas inside a province. The program turns the lu4 lines of
+# letter A into lines of letter 5 and lists 35-character town names for both 45 and 4A, so 4A is a
+# second Barcelona entry (the city); Catalunya Central is part of Barcelona.
 PROVINCES = [
     ("37", 1, "Almería"), ("38", 1, "Cádiz"), ("39", 1, "Córdoba"), ("3A", 1, "Granada"),
     ("3B", 1, "Huelva"), ("3C", 1, "Jaén"), ("3G", 1, "Málaga"), ("3D", 1, "Sevilla"),
@@ -55,8 +58,8 @@ PROVINCES = [
     ("27", 8, "Ávila"), ("12", 8, "Burgos"), ("13", 8, "León"), ("17", 8, "El Bierzo"),
     ("1A", 8, "Palencia"), ("1D", 8, "Salamanca"), ("1E", 8, "Segovia"), ("1F", 8, "Soria"),
     ("1G", 8, "Valladolid"), ("1H", 8, "Zamora"),
-    ("45", 9, "Barcelona"), ("4A", 9, "Girona"), ("46", 9, "Lleida"), ("47", 9, "Tarragona"),
-    ("48", 9, "Terres de l'Ebre"), ("49", 9, "Catalunya Central"),
+    ("45", 9, "Barcelona"), ("4A", 9, "Barcelona (ciutat)"), ("46", 9, "Girona"), ("47", 9, "Lleida"),
+    ("48", 9, "Tarragona"), ("49", 9, "Terres de l'Ebre"),
     ("2K", 10, "Badajoz"), ("2L", 10, "Cáceres"),
     ("15", 11, "A Coruña"), ("18", 11, "Lugo"), ("19", 11, "Ourense"), ("1B", 11, "Pontevedra"),
     ("2J", 12, "La Rioja"),
@@ -557,9 +560,9 @@ def main():
     tsv("regions.tsv", ["number", "name", "web"], [(i + 1, n, w) for i, (n, w) in enumerate(REGIONS)],
         "The 19 regions; line r of comunida is region r; web: the regional education department.")
     tsv("provinces.tsv", ["code", "region", "name"], PROVINCES,
-        "Provinces of each region by province code (see PROVINCE_CODES.md): regions take consecutive\n"
-        "positions 2-58. Menorca, Eivissa i Formentera, El Bierzo, Terres de l'Ebre and Catalunya Central\n"
-        "are areas inside a province, so that Catalonia is all on lu4 and Madrid is province 28.")
+        "Provinces of each region by province code: regions take consecutive positions 2-58. Menorca, Eivissa\n"
+        "i Formentera, El Bierzo, Barcelona (ciutat) (4A: the program reads its lu4 lines as lines of 45) and\n"
+        "Terres de l'Ebre are areas inside a province, so that Catalonia is all on lu4 and Madrid is 28.")
     for p in PLACES:
         assert len(p[1]) <= 35 and len(p[2]) <= 60, p
     tsv("places.tsv", ["number", "region", "name", "web"], [(i + 1, p[0], p[1], p[2]) for i, p in enumerate(PLACES)],

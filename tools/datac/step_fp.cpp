@@ -346,11 +346,19 @@ void CompileCentres(Compilation& c, const Fp& fp) {
     const std::string area = s.latin1(row, "area", 1);
     if (!area.empty()) {
       const bool inCatalonia = list == 3 && catalonia, inMadrid = list == 1 && madrid && !madridEnded;
-      if (!inCatalonia && !inMadrid)
+      if (!inCatalonia && !inMadrid) {
         s.problem(row.line, "area is only for Catalan centres of lu4 and Madrid centres of lu2");
-      else if (fp.areasRead && !(inCatalonia ? fp.comarcaCodes : fp.zoneCodes).count(std::string(1, inCatalonia ? '5' : '8') + area))
-        s.problem(row.line, std::string("area '") + area + "': there is no " + (inCatalonia ? "comarca or district" : "zone") +
-                                " with code " + (inCatalonia ? "5" : "8") + area);
+      } else if (fp.areasRead) {
+        // The program finds the centres of an area by the line's letter and area, after it has read the
+        // lu4 lines of letter A as 5 lines and the lu2 lines of letter H as 8 lines.
+        char codeLetter = letter;
+        if (inCatalonia && letter == 'A') codeLetter = '5';
+        if (inMadrid && letter == 'H') codeLetter = '8';
+        const std::string code = std::string(1, codeLetter) + area;
+        if (!(inCatalonia ? fp.comarcaCodes : fp.zoneCodes).count(code))
+          s.problem(row.line, "area '" + area + "': there is no " + (inCatalonia ? "comarca or district" : "zone") +
+                                  " with code " + code);
+      }
     }
     const std::string phone = s.latin1(row, "telephone", 9);
     lists[list].push_back(FixedLine().put(1, std::string(1, letter)).put(2, town).put(2 + townWidth, centre).put(45, area).put(46, phone).str());
