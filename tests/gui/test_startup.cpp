@@ -7,6 +7,7 @@
 #include "core/startup/data_startup.h"
 #include "fixtures/minimal_folder.h"
 #include "gui/screens/common/content_screen.h"
+#include "gui/platform/fonts.h"
 #include "gui/screens/menu/form0.h"
 #include "gui/screens/university/form1.h"
 #include "gui/startup/bienvenida.h"
@@ -106,6 +107,31 @@ class StartupTest : public QObject {
     QVERIFY(t.ctx.screens.form0 == nullptr);
     QVERIFY(t.pictures[SharedPicture::Chica].isNull());
     QCOMPARE(t.state.content.university.DegreeCount, 0);
+  }
+
+  void lowDisplaysOpenContentScreensMaximised() {
+    for (int height : {600, 700}) {
+      testing::TestContext t;
+      t.state.screenHeight = height;
+      CreateScreens(t.ctx, [](int) {});
+      ContentScreen* university = t.ctx.screens.Form1;
+      QCOMPARE(bool(university->windowState() & Qt::WindowMaximized), height < 700);
+      QCOMPARE(university->client()->size(), QSize(1024, 768));
+      DestroyScreens(t.ctx);
+    }
+  }
+
+  // The screens name Windows fonts; the set-up's metric-compatible fonts stand in for them.
+  void fontNamesMapToTheInstalledFonts() {
+    InstallFontSubstitutes();
+    struct Case {
+      const char* asked;
+      const char* shown;
+    };
+    for (const Case& c : {Case{"Arial", "Liberation Sans"}, Case{"Times New Roman", "Liberation Serif"},
+                          Case{"Courier New", "Liberation Mono"}, Case{"Comic Sans MS", "Comic Neue"}}) {
+      QCOMPARE(QFontInfo(QFont(c.asked)).family(), QString(c.shown));
+    }
   }
 
   void aScreenThatFailedMakesTheMenuCloseItself() {

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QBitmap>
 #include <QProgressBar>
 #include <QScreen>
 
@@ -55,7 +56,12 @@ void TBienvenida::FormCreate(const QImage& chicaPicture) {
   pal.setColor(QPalette::WindowText, ToQColor(ColorMaroon));
   Label1->setPalette(pal);
   Label1->setText("Brujula 2015/16");
-  if (!chicaPicture.isNull()) Image1->setPixmap(QPixmap::fromImage(chicaPicture));
+  // A transparent picture, as bitmaps are shown: the colour of its bottom-left pixel is the background.
+  if (!chicaPicture.isNull()) {
+    QPixmap picture = QPixmap::fromImage(chicaPicture);
+    picture.setMask(picture.createMaskFromColor(chicaPicture.pixelColor(0, chicaPicture.height() - 1)));
+    Image1->setPixmap(picture);
+  }
 }
 
 void TBienvenida::setProgress(int value) {
