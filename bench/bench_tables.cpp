@@ -3,6 +3,7 @@
 
 #include "core/tables/loaders.h"
 #include "fixtures/full_capacity.h"
+#include "fixtures/load_all.h"
 #include "fixtures/temp_folder.h"
 
 using namespace brujula;
@@ -27,14 +28,7 @@ void BM_LoadAllContentTables(benchmark::State& st) {
     auto state = std::make_unique<ProgramState>(sink);
     state->ctx.dataFolder = folder.path();
     st.ResumeTiming();
-    LoadUniversityScreenFiles(*state);
-    LoadQuestionnaireScreenFiles(*state);
-    LoadFpRegionScreenFiles(*state);
-    LoadBasicScreenFiles(*state);
-    LoadAdviceScreenFiles(*state);
-    LoadProfessionsScreenFiles(*state);
-    LoadCertificateScreenFiles(*state);
-    LoadStatisticsScreenFiles(*state);
+    fixtures::LoadAllContent(*state);
     benchmark::DoNotOptimize(state->content.university.DegreeCount);
     st.PauseTiming();
     state.reset();

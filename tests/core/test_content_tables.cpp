@@ -11,6 +11,7 @@
 #include "core/tables/loaders.h"
 #include "core/text/text.h"
 #include "fixtures/full_capacity.h"
+#include "fixtures/load_all.h"
 #include "fixtures/temp_folder.h"
 
 using namespace brujula;
@@ -229,15 +230,8 @@ TEST(FullCapacityFolder, LoadsEveryStepWithoutAMessage) {
   RecordingSink sink;
   ProgramState state(sink);
   state.ctx.dataFolder = folder.path();
-  LoadLanguageLists(state);
-  EXPECT_TRUE(LoadUniversityFiles(state));
-  LoadQuestionnaireScreenFiles(state);
-  LoadFpRegionScreenFiles(state);
-  LoadBasicScreenFiles(state);
-  LoadAdviceScreenFiles(state);
-  LoadProfessionsScreenFiles(state);
-  LoadCertificateScreenFiles(state);
-  LoadStatisticsScreenFiles(state);
+  fixtures::LoadAllContent(state);
+  EXPECT_FALSE(state.startupFailed());
   EXPECT_EQ(sink.messages, std::vector<std::string>{});
   const auto& c = state.content;
   EXPECT_EQ(c.university.DegreeCount, 350);

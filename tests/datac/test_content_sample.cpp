@@ -13,6 +13,7 @@
 #include "core/tables/loaders.h"
 #include "core/tables/point_masks.h"
 #include "fixtures/temp_folder.h"
+#include "fixtures/load_all.h"
 
 namespace brujula::datac {
 namespace {
@@ -29,9 +30,7 @@ class SampleContent : public ::testing::Test {
     sink = new RecordingSink();
     state = new ProgramState(*sink);
     state->ctx.dataFolder = folder->path() + "brujula15_16/";
-    LoadUniversityScreenFiles(*state);
-    LoadQuestionnaireScreenFiles(*state);
-    LoadBasicScreenFiles(*state);
+    fixtures::LoadAllContent(*state);
     BuildPointMasks(compilation->outputs().at("puntos3"), *state->masks);
   }
   static void TearDownTestSuite() {

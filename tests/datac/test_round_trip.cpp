@@ -13,6 +13,7 @@
 #include "core/tables/loaders.h"
 #include "core/text/text.h"
 #include "fixtures/temp_folder.h"
+#include "fixtures/load_all.h"
 
 namespace brujula::datac {
 namespace {
@@ -29,15 +30,7 @@ class RoundTrip : public ::testing::Test {
     state = new ProgramState(*sink);
     state->ctx.dataFolder = folder->path() + "brujula15_16/";
     state->settings.languageFolder = "cas/";
-    LoadLanguageLists(*state);
-    LoadUniversityFiles(*state);
-    LoadQuestionnaireScreenFiles(*state);
-    LoadFpRegionScreenFiles(*state);
-    LoadBasicScreenFiles(*state);
-    LoadAdviceScreenFiles(*state);
-    LoadProfessionsScreenFiles(*state);
-    LoadCertificateScreenFiles(*state);
-    LoadStatisticsScreenFiles(*state);
+    fixtures::LoadAllContent(*state);
   }
   static void TearDownTestSuite() {
     delete state;

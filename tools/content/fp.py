@@ -5,7 +5,8 @@
 
 Deterministic, no network. Titles, modules and families come from fp_titles.py (the 2015/16
 catalogue); towns from fp_places.py; the provinces from content/university/provinces.tsv; the
-profession numbers are checked against content/professions/professions.tsv. Centre names, telephone
+profession numbers are checked against content/professions/professions.tsv; the Catalan, Galician and
+Basque names of the families, family groups and basic families from fp_translations.tsv. Centre names, telephone
 numbers (9PP 000 NNN) and the titles each centre teaches are invented here with a fixed seed.
 Check the result with fp_check.py and the data compiler.
 """
@@ -49,6 +50,68 @@ def check(text, width, what):
     except UnicodeEncodeError:
         problems.append(f"{what}: '{text}' is not Latin-1")
     return text
+
+
+# The other languages of the family names (families.tsv, family_groups.tsv, basic_families.tsv):
+# fp_translations.tsv holds one row per Castilian name, columns castilian, catVal, galego, euskera.
+TRANSLATIONS_TSV = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fp_translations.tsv")
+LANGUAGES = ("catVal", "galego", "euskera")
+NAME_COLUMNS = ["name"] + [f"name {lang}" for lang in LANGUAGES]
+
+
+def read_translations(path):
+    """-> {Castilian name: (catVal, galego, euskera)}."""
+    out, head = {}, None
+    with open(path, encoding="utf-8") as f:
+        for k, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            cells = line.split("\t")
+            if head is None:
+                head = cells
+                if head != ["castilian", *LANGUAGES]:
+                    problems.append(f"fp_translations.tsv: the header must be castilian, {', '.join(LANGUAGES)}")
+                continue
+            if len(cells) != 4 or not all(c.strip() for c in cells):
+                problems.append(f"fp_translations.tsv line {k}: needs 4 non-empty cells")
+                continue
+            if cells[0] in out:
+                problems.append(f"fp_translations.tsv line {k}: '{cells[0]}' is there twice")
+            out[cells[0]] = tuple(cells[1:])
+    return out
+
+
+TRANSLATIONS = read_translations(TRANSLATIONS_TSV)
+TRANSLATED = set()
+
+
+def translated(name, width, what):
+    """-> [catVal, galego, euskera] of a Castilian name; a leading | (second series) stays in every language.
+    Each must fit in width UTF-8 bytes and be Latin-1."""
+    bar = "|" if name.startswith("|") else ""
+    plain = name[len(bar):]
+    if plain not in TRANSLATIONS:
+        problems.append(f"{what}: '{plain}' has no row in fp_translations.tsv")
+        return [""] * len(LANGUAGES)
+    TRANSLATED.add(plain)
+    out = []
+    for lang, text in zip(LANGUAGES, TRANSLATIONS[plain]):
+        text = bar + text
+        size = len(text.encode("utf-8"))
+        if size > width:
+            problems.append(f"{what} ({lang}): '{text}' is {size} bytes, more than {width}")
+        try:
+            text.encode("latin-1")
+        except UnicodeEncodeError:
+            problems.append(f"{what} ({lang}): '{text}' is not Latin-1")
+        out.append(text)
+    return out
+
+
+def named(name, width, what):
+    """-> the Castilian name (checked) followed by its three translations."""
+    return [check(name, width, what)] + translated(name, width, what)
 
 
 def parse(text, with_jobs):
@@ -266,7 +329,7 @@ PROFESSIONS = profession_numbers()
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    write("families.tsv", ["number", "name"], [[n, check(name, 59, "family")] for n, _, name, *_ in T.FAMILIES],
+    write("families.tsv", ["number"] + NAME_COLUMNS, [[n] + named(name, 59, "family") for n, _, name, *_ in T.FAMILIES],
           "The 26 professional families; line n of familias has the code 1-9, A-Q of family n.")
 
     hrows, hblocks, htitles = title_lines("higher")
@@ -289,8 +352,8 @@ def main():
     groups = []
     for grade, gs, bar in (("middle", MIDDLE_GROUPS, MIDDLE_BAR), ("higher", HIGHER_GROUPS, HIGHER_BAR)):
         for n, fams, name in gs:
-            groups.append([grade, n, words(fams), check(name, 54, "group")])
-    write("family_groups.tsv", ["grade", "number", "families", "name"], groups,
+            groups.append([grade, n, words(fams)] + named(name, 54, "group"))
+    write("family_groups.tsv", ["grade", "number", "families"] + NAME_COLUMNS, groups,
           "Eight family groups per grade (families = codes of family heads of that grade's titles file).\n"
           "Group 6 names 2 (middle) or 3 (higher) families and then lists every | head.")
 
@@ -312,7 +375,8 @@ def main():
           "Sociales, 4 Ciencias y Tecnología, 5 Ciencias de la Salud, 7 Artes.")
 
     # Basic titles
-    write("basic_families.tsv", ["number", "code", "name"], [[n, c, check(name, 56, "basic family")] for n, c, name in T.BASIC_FAMILIES],
+    write("basic_families.tsv", ["number", "code"] + NAME_COLUMNS,
+          [[n, c] + named(name, 56, "basic family") for n, c, name in T.BASIC_FAMILIES],
           "The nine entries of the basic grade (fpba lines 1-9); code 0 opens the search by place.")
     brows, bblocks, btitles = [], [], []
     letters = "".join(c[:3] for _, c, _ in T.BASIC_FAMILIES)
@@ -339,6 +403,9 @@ def main():
 
     areas_and_centres(htitles, mtitles, btitles)
 
+    for name in TRANSLATIONS:
+        if name not in TRANSLATED:
+            problems.append(f"fp_translations.tsv: '{name}' is used by no family name")
     if problems:
         print("\n".join(problems))
         sys.exit(1)
