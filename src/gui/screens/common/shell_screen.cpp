@@ -26,6 +26,8 @@ ShellScreen::ShellScreen(AppContext& app, const QString& name, const QString& ti
   BotRetroceder->setObjectName("BotRetroceder");
   BotRetroceder->setGeometry(440, 660, 145, 33);
   BotRetroceder->setText(Ui(app.state.text(82)));
+  BotRetroceder->setFont(QFont(ScreenFontName, 10, QFont::Bold));
+  BotRetroceder->setRoundness(4);
   connect(BotRetroceder, &QAbstractButton::clicked, this, &ShellScreen::BotRetrocederClick);
 }
 
