@@ -109,6 +109,24 @@ class StartupTest : public QObject {
     QCOMPARE(t.state.content.university.DegreeCount, 0);
   }
 
+  // A screen still to be filled in goes back to the menu by its button, by Esc and by its window's close button.
+  void shellScreensReturnToTheMenu() {
+    testing::TestContext t;
+    CreateScreens(t.ctx, [](int) {});
+    t.state.ctx.startupFailed = false;  // no data folder here: the screens' own files were missing
+    ContentScreen* university = t.ctx.screens.Form1;
+    for (int way = 0; way < 3; ++way) {
+      university->show();
+      t.ctx.screens.form0->hide();
+      if (way == 0) QTest::mouseClick(university->findChild<QWidget*>("BotRetroceder"), Qt::LeftButton);
+      if (way == 1) QTest::keyClick(university, Qt::Key_Escape);
+      if (way == 2) university->close();
+      QVERIFY(!university->isVisible());
+      QVERIFY(t.ctx.screens.form0->isVisible());
+    }
+    DestroyScreens(t.ctx);
+  }
+
   void lowDisplaysOpenContentScreensMaximised() {
     for (int height : {600, 700}) {
       testing::TestContext t;

@@ -1,5 +1,6 @@
 #include "gui/screens/common/shell_screen.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -32,6 +33,11 @@ ShellScreen::ShellScreen(AppContext& app, const QString& name, const QString& ti
 }
 
 void ShellScreen::BotRetrocederClick() { ReturnToMenu(); }
+
+void ShellScreen::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  BotRetrocederClick();
+}
 
 void ShellScreen::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {

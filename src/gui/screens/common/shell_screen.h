@@ -19,6 +19,8 @@ class ShellScreen : public ContentScreen {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Closing the window goes back to the menu: the program is left from the menu, with its question.
+  void closeEvent(QCloseEvent* event) override;
 };
 
 }  // namespace brujula::gui
