@@ -8,7 +8,7 @@
 #include "core/formats/text_writers.h"
 #include "core/readers/line_readers.h"
 #include "core/readers/record_readers.h"
-#include "core/readers/special_readers.h"
+#include "core/readers/structured_readers.h"
 #include "core/text/text.h"
 #include "fixtures/temp_folder.h"
 

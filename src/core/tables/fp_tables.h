@@ -10,7 +10,7 @@
 #include "core/base/block_table.h"
 #include "core/base/data_context.h"
 #include "core/base/line_table.h"
-#include "core/readers/special_readers.h"
+#include "core/readers/structured_readers.h"
 
 namespace brujula {
 

@@ -4,7 +4,7 @@
 
 #include "core/readers/line_readers.h"
 #include "core/readers/record_readers.h"
-#include "core/readers/special_readers.h"
+#include "core/readers/structured_readers.h"
 #include "core/text/text.h"
 
 namespace brujula {

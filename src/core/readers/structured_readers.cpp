@@ -1,4 +1,4 @@
-#include "core/readers/special_readers.h"
+#include "core/readers/structured_readers.h"
 
 #include <algorithm>
 
