@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "core/text/text.h"
+#include "gui/platform/colours.h"
 
 namespace brujula::gui {
 
@@ -21,8 +22,6 @@ namespace {
 
 const char* const kNoPrinterMessage = "No hay ninguna impresora instalada. No se puede imprimir el informe";
 const char* const kPrintFailedMessage = "No se ha podido imprimir el informe";
-
-QString ToDisplay(const std::string& utf8) { return QString::fromUtf8(DropIncompleteTail(utf8)); }
 
 QFont ReportFont(const std::string& name, int pointSize, bool bold) {
   QFont font(QString::fromStdString(name));
@@ -126,7 +125,7 @@ bool ReportPrinter::print(const LineTable& table, const ReportLayout& layout) {
     for (; entry != layout.entries.end() && entry->page == page; ++entry) {
       painter.setFont(ReportFont(layout.fontName, layout.fontSize, entry->bold));
       TextOut(painter, units.column(entry->column), units.row(entry->row),
-              ToDisplay(PrintedText(table, entry->entry)));
+              Ui(PrintedText(table, entry->entry)));
     }
   }
   ok = painter.end() && ok;
@@ -169,7 +168,7 @@ void ReportPrinter::drawHeader(QPainter& painter, const LineTable& table, const 
   }
 
   painter.setFont(ReportFont(layout.fontName, h.textsFontSize, true));
-  TextOutRight(painter, units.x(h.textsRight), units.y(h.text175Top), ToDisplay(headerText_));
+  TextOutRight(painter, units.x(h.textsRight), units.y(h.text175Top), Ui(headerText_));
   TextOutRight(painter, units.x(h.textsRight), units.y(h.yearTop), QStringLiteral("2015/16"));
 
   if (kind == HeaderKind::BandWithPageNumber) {
@@ -178,7 +177,7 @@ void ReportPrinter::drawHeader(QPainter& painter, const LineTable& table, const 
   }
 
   painter.setFont(ReportFont(layout.fontName, h.titleFontSize, true));
-  TextOut(painter, units.x(h.titleLeft), units.y(h.titleTop), ToDisplay(PrintedText(table, 0)));
+  TextOut(painter, units.x(h.titleLeft), units.y(h.titleTop), Ui(PrintedText(table, 0)));
   painter.restore();
 }
 
