@@ -134,8 +134,9 @@ void DrawGirl(QPainter& p, int frame) {
 }
 
 void DrawDoor(QPainter& p, int frame) {
-  const QColor frameWood(0x6B, 0x3E, 0x1F);
-  const QColor leafWood(0xB8, 0x74, 0x3A);
+  // The colours of the doors of the wall picture: a cream frame and a teal leaf.
+  const QColor frameWood(0xFD, 0xF8, 0xEE);
+  const QColor leafWood(0x36, 0xAE, 0x9F);
   const QRectF opening(5, 6, 46, 156);
 
   // The frame, and the warm light of the room beyond the door.
