@@ -6,6 +6,7 @@
 #include <set>
 
 #include "compilation.h"
+#include "compiled_sample.h"
 #include "core/base/messages.h"
 #include "core/startup/program_state.h"
 #include "core/tables/constants.h"
@@ -21,31 +22,19 @@ namespace {
 class SampleContent : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    compilation = new Compilation(BRUJULA_CONTENT_DIR);
-    RunAllSteps(*compilation);
-    ASSERT_TRUE(compilation->ok());
-    folder = new fixtures::TempFolder();
-    std::string error;
-    ASSERT_TRUE(WriteOutputs(*compilation, folder->path() + "brujula15_16", error)) << error;
-    sink = new RecordingSink();
-    state = new ProgramState(*sink);
-    state->ctx.dataFolder = folder->path() + "brujula15_16/";
-    fixtures::LoadAllContent(*state);
-    BuildPointMasks(compilation->outputs().at("puntos3"), *state->masks);
+    sample = std::make_unique<CompiledSample>();
+    ASSERT_TRUE(sample->compilation.ok());
+    ASSERT_TRUE(sample->written) << sample->writeError;
+    sink = &sample->sink;
+    state = &sample->state;
+    BuildPointMasks(sample->compilation.outputs().at("puntos3"), *state->masks);
   }
-  static void TearDownTestSuite() {
-    delete state;
-    delete sink;
-    delete folder;
-    delete compilation;
-  }
-  static Compilation* compilation;
-  static fixtures::TempFolder* folder;
+  static void TearDownTestSuite() { sample.reset(); }
+  static std::unique_ptr<CompiledSample> sample;
   static RecordingSink* sink;
   static ProgramState* state;
 };
-Compilation* SampleContent::compilation = nullptr;
-fixtures::TempFolder* SampleContent::folder = nullptr;
+std::unique_ptr<CompiledSample> SampleContent::sample;
 RecordingSink* SampleContent::sink = nullptr;
 ProgramState* SampleContent::state = nullptr;
 

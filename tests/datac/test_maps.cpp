@@ -81,7 +81,7 @@ TEST_F(CompiledContent, MasksAgreeWithThePicturesPixelForPixel) {
     SCOPED_TRACE(kind.picture);
     std::map<QRgb, int> areaOfColour;
     for (int a = 1; a <= kind.areaCount; ++a) {
-      for (QRgb colour : {AreaFillColour(a, kind.areaCount), AreaEdgeColour(a, kind.areaCount)}) {
+      for (QRgb colour : {AreaFillColour(a), AreaEdgeColour(a)}) {
         EXPECT_TRUE(areaOfColour.emplace(colour, a).second) << "area " << a << " shares a colour";
       }
     }

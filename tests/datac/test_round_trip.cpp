@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "compilation.h"
+#include "compiled_sample.h"
 #include "core/base/messages.h"
 #include "core/startup/program_state.h"
 #include "core/tables/links.h"
@@ -21,23 +22,13 @@ namespace {
 class RoundTrip : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    compilation = new Compilation(BRUJULA_CONTENT_DIR);
-    RunAllSteps(*compilation);
-    folder = new fixtures::TempFolder();
-    std::string error;
-    ASSERT_TRUE(WriteOutputs(*compilation, folder->path() + "brujula15_16", error)) << error;
-    sink = new RecordingSink();
-    state = new ProgramState(*sink);
-    state->ctx.dataFolder = folder->path() + "brujula15_16/";
-    state->settings.languageFolder = "cas/";
-    fixtures::LoadAllContent(*state);
+    sample = std::make_unique<CompiledSample>();
+    ASSERT_TRUE(sample->written) << sample->writeError;
+    compilation = &sample->compilation;
+    sink = &sample->sink;
+    state = &sample->state;
   }
-  static void TearDownTestSuite() {
-    delete state;
-    delete sink;
-    delete folder;
-    delete compilation;
-  }
+  static void TearDownTestSuite() { sample.reset(); }
   // A source table as the compiler reads it.
   static TsvTable Source(const std::string& file) {
     Compilation reader(BRUJULA_CONTENT_DIR);
@@ -54,13 +45,13 @@ class RoundTrip : public ::testing::Test {
     return v;
   }
 
+  static std::unique_ptr<CompiledSample> sample;
   static Compilation* compilation;
-  static fixtures::TempFolder* folder;
   static RecordingSink* sink;
   static ProgramState* state;
 };
+std::unique_ptr<CompiledSample> RoundTrip::sample;
 Compilation* RoundTrip::compilation = nullptr;
-fixtures::TempFolder* RoundTrip::folder = nullptr;
 RecordingSink* RoundTrip::sink = nullptr;
 ProgramState* RoundTrip::state = nullptr;
 

@@ -147,18 +147,16 @@ constexpr QRgb kInsetFrame = qRgb(0x7A, 0x9C, 0xB8);
 double AreaHue(int area) { return std::fmod(0.12 + area * 0.618033988749895, 1.0); }
 }  // namespace
 
-QRgb AreaFillColour(int area, int areaCount) {
-  (void)areaCount;
+QRgb AreaFillColour(int area) {
   const double saturation = 0.30 + 0.10 * (area % 3);
   return QColor::fromHsvF(static_cast<float>(AreaHue(area)), static_cast<float>(saturation), 0.97f).rgb();
 }
 
-QRgb AreaEdgeColour(int area, int areaCount) {
-  (void)areaCount;
+QRgb AreaEdgeColour(int area) {
   return QColor::fromHsvF(static_cast<float>(AreaHue(area)), 0.60f, 0.55f + 0.04f * static_cast<float>(area % 3)).rgb();
 }
 
-QImage DrawMap(const AreaGrid& grid, const MapSource& source, int areaCount) {
+QImage DrawMap(const AreaGrid& grid, const MapSource& source) {
   QImage image(grid.width, grid.height, QImage::Format_RGB32);
   auto inBox = [&](int x, int y, bool& onFrame) {
     for (const auto& b : source.boxes) {
@@ -179,7 +177,7 @@ QImage DrawMap(const AreaGrid& grid, const MapSource& source, int areaCount) {
         // Coasts outline every area; between two areas the line is drawn once, on the right or lower one.
         const bool coast = grid.at(x - 1, y) == 0 || grid.at(x + 1, y) == 0 || grid.at(x, y - 1) == 0 || grid.at(x, y + 1) == 0;
         const bool border = grid.at(x - 1, y) != a || grid.at(x, y - 1) != a;
-        colour = coast || border ? AreaEdgeColour(a, areaCount) : AreaFillColour(a, areaCount);
+        colour = coast || border ? AreaEdgeColour(a) : AreaFillColour(a);
       } else {
         bool nearLand = false;
         for (int dy = -1; dy <= 1; ++dy)

@@ -58,11 +58,11 @@ struct AreaGrid {
 AreaGrid RasteriseAreas(const MapSource& source, int width, int height);
 
 // Area colours: a friendly fill and a darker edge of the same hue, all distinct within a map.
-QRgb AreaFillColour(int area, int areaCount);
-QRgb AreaEdgeColour(int area, int areaCount);
+QRgb AreaFillColour(int area);
+QRgb AreaEdgeColour(int area);
 
 // The map picture: every pixel of an area in its fill or edge colour, the rest sea and inset frames.
-QImage DrawMap(const AreaGrid& grid, const MapSource& source, int areaCount);
+QImage DrawMap(const AreaGrid& grid, const MapSource& source);
 
 // The "puntos3" record: per column x, the mapa, mapac and mapam columns as 32-bit little-endian values.
 std::string EncodePointMasks(const AreaGrid& mapa, const AreaGrid& mapac, const AreaGrid& mapam);

@@ -17,7 +17,7 @@ void CompileMaps(Compilation& c) {
     for (const auto& a : source->areas)
       if (!present[static_cast<std::size_t>(a.number)])
         c.problem(kind.source, a.line, "area " + std::to_string(a.number) + " covers no pixel of the picture");
-    c.output(kind.picture, EncodeBmp(DrawMap(grid, *source, kind.areaCount)));
+    c.output(kind.picture, EncodeBmp(DrawMap(grid, *source)));
     grids.push_back(std::move(grid));
   }
   c.output("puntos3", EncodePointMasks(grids[0], grids[1], grids[2]));
