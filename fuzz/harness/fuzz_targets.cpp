@@ -54,6 +54,21 @@ Tables& Fresh() {
   return *work;
 }
 
+// The tables as a start with nothing read leaves them, for code that only reads them.
+template <typename Tables>
+const Tables& Pristine() {
+  static const Tables* pristine = new Tables();
+  return *pristine;
+}
+
+// One working copy kept between inputs, for a reader that writes only a few of its parts: the caller puts
+// back just those parts (copying whole university tables for every input took most of a run's time).
+template <typename Tables>
+Tables& Kept() {
+  static Tables* work = new Tables();
+  return *work;
+}
+
 // Reads every line a screen might ask for, past both ends too.
 void ReadAll(const LineTable& table, int count) {
   std::size_t bytes = 0;
@@ -178,7 +193,9 @@ void RunStructuredLines(std::size_t file, std::string_view bytes) {
   const std::string& name = kStructuredFiles[file];
   WithDataFile(name, bytes, [&](DataContext& ctx) {
     if (name == "dobles") {
-      auto* u = &Fresh<UniversityTables>();
+      auto* u = &Kept<UniversityTables>();
+      u->doubles = Pristine<UniversityTables>().doubles;
+      u->DoubleGroupCount = 0;
       u->DegreeCount = kMaxDegrees;
       ReadDoubleDegrees(ctx, name, u->doubles, u->DoubleGroupCount, [](int code) { return code % 400; });
       for (int d = 0; d <= kMaxDegrees + 1; ++d) (void)DoubleDegreesOfDegree(*u, d);
@@ -216,9 +233,7 @@ void RunStructuredLines(std::size_t file, std::string_view bytes) {
         ReadParsedLines(ctx, name, p->Activities, p->ActivityCount, kMaxStatementLines, ParseActivity);
       if (name == "cas/profesio")
         ReadParsedLines(ctx, name, p->Professions, p->ProfessionCount, kMaxProfessions, ParseProfession);
-      auto* u = &Fresh<UniversityTables>();
-      auto* fp = &Fresh<FpTables>();
-      BuildStudiesPerProfession(*p, *u, *fp);
+      BuildStudiesPerProfession(*p, Pristine<UniversityTables>(), Pristine<FpTables>());
       for (int n = -1; n <= p->ProfessionCount + 1; ++n) (void)StudiesOfProfession(*p, n);
     }
   });
@@ -252,7 +267,9 @@ void RunPlaceLines(std::size_t file, std::string_view bytes) {
   const std::string& name = kPlaceFiles[file];
   WithDataFile(name, bytes, [&](DataContext& ctx) {
     if (name == "lugar") {
-      auto* u = &Fresh<UniversityTables>();
+      auto* u = &Kept<UniversityTables>();
+      u->places = Pristine<UniversityTables>().places;
+      u->PlaceCount = 0;
       if (ReadPlaceLines(ctx, name, u->places, u->PlaceCount)) {
         for (int r = -1; r <= 21; ++r) (void)PlacesOfRegion(*u, r);
         for (int p = -1; p <= u->PlaceCount + 1; ++p) (void)PlaceName(*u, p);
