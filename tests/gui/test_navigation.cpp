@@ -1,11 +1,15 @@
 // Screens showing one another through the navigator on a started program: a door and its back button,
 // a screen opened by the guidance assistant coming back to it, a screen opened from the itineraries
-// diagram leaving the diagram shown, and the leave question.
+// diagram leaving the diagram shown, the leave question, and content screens made when first opened.
 #include <QtTest>
 #include <memory>
 
 #include "gui/platform/gradient_button.h"
 #include "gui/screens/dialogs/form4.h"
+#include "gui/screens/fp/form8.h"
+#include "gui/screens/guidance/form2.h"
+#include "gui/screens/guidance/form5.h"
+#include "gui/screens/university/form1.h"
 #include "helpers/started_program.h"
 
 using namespace brujula;
@@ -80,7 +84,73 @@ class TestNavigation : public QObject {
     QCOMPARE(p->t.dialogs.execAsked.last().labels.first(), QString("Texto 49"));
   }
 
+  // As the program starts: only the main menu and the question dialog exist until a screen is opened.
+  void eachDoorMakesItsScreenWhenFirstOpened() {
+    p.reset();
+    StartedProgram lazy(ScreenCreation::OnFirstUse);
+    Tform0& menu = lazy.menu();
+    menu.show();
+    for (ScreenId id : {ScreenId::form0, ScreenId::Form4}) QVERIFY(lazy.window(id));
+    QVERIFY(!lazy.window(ScreenId::Form1));
+    QVERIFY(!lazy.window(ScreenId::Certifica));
+    const struct {
+      void (Tform0::*door)();
+      const char* shown;
+    } doors[] = {{&Tform0::LabelCarrerasClick, "Form1"}, {&Tform0::LabelCatClick, "FormCat"},
+                 {&Tform0::LabelFpSClick, "Form8"},      {&Tform0::LabelItiClick, "Form2"},
+                 {&Tform0::LabelFPMClick, "Form3"},      {&Tform0::LabelFPipClick, "FIniPro"},
+                 {&Tform0::LabelProfeClick, "profe"},    {&Tform0::LabelCuesBClick, "FormCon"},
+                 {&Tform0::LabelCuesEClick, "Form2"},    {&Tform0::LabelAsistenteClick, "Form5"}};
+    for (const auto& d : doors) {
+      (menu.*d.door)();
+      lazy.finishDoor();
+      QCOMPARE(lazy.shownScreens(), QStringList{d.shown});
+      lazy.t.ctx.navigation.ReturnToMenu(ScreenIdOf(lazy, d.shown));
+      QCOMPARE(lazy.shownScreens(), QStringList{"form0"});
+    }
+    menu.LabelDejarClick();
+    QCOMPARE(lazy.shownScreens(), QStringList{"Certifica"});
+    // A second opening uses the screen made the first time.
+    const std::size_t made = lazy.t.ctx.screens.made.size();
+    lazy.t.ctx.navigation.Open(ScreenId::Form1, ScreenId::Certifica);
+    QCOMPARE(lazy.t.ctx.screens.made.size(), made);
+  }
+
+  // A screen asking another's service makes that screen first: marks panels, stars map, charts, the
+  // intermediate questionnaire, and the assistant's buttons.
+  void aServiceMakesTheScreenThatOffersIt() {
+    p.reset();
+    StartedProgram lazy(ScreenCreation::OnFirstUse);
+    Navigator& nav = lazy.t.ctx.navigation;
+    Screens& s = lazy.t.ctx.screens;
+    nav.Open(ScreenId::Form1, ScreenId::form0);
+    s.Form1->BotCorteClick();
+    QVERIFY(s.Form6);
+    QCOMPARE(lazy.shownScreens(), QStringList{"Form6"});
+    nav.Open(ScreenId::Form8, ScreenId::Form6);
+    s.Form8->ButtonEstad1Click();
+    QVERIFY(s.Estadisticas);
+    QVERIFY(lazy.t.ctx.services.jobsCharts);
+    nav.Open(ScreenId::Form2, ScreenId::Estadisticas);
+    s.Form2->BotCuestio2Click();
+    QVERIFY(s.Form3);
+    QVERIFY(lazy.t.ctx.services.fpQuestionnaire);
+    nav.Open(ScreenId::Form5, ScreenId::Form3);
+    nav.setGuidedMode(true);
+    QVERIFY(!s.Certifica);
+    s.Form5->BDejarClick();
+    QVERIFY(s.Certifica);
+    QCOMPARE(lazy.shownScreens(), QStringList{"Certifica"});
+    QVERIFY(nav.openedFromAssistant(ScreenId::Certifica));
+  }
+
  private:
+  static ScreenId ScreenIdOf(StartedProgram& program, const char* name) {
+    for (ScreenId id : program.t.ctx.screens.made)
+      if (ScreenName(id) == std::string(name)) return id;
+    return ScreenId::form0;
+  }
+
   std::unique_ptr<StartedProgram> p;
 };
 

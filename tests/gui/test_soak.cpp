@@ -122,7 +122,8 @@ struct Program {
     StartupOptions options;
     options.programDir = folder.path();
     RunDataStartup(state, options, loader);
-    if (!state.startupFailed()) CreateScreens(ctx, [](int) {});
+    // As the program does: content screens are made when first opened, which the soak reaches at random.
+    if (!state.startupFailed()) CreateScreens(ctx, [](int) {}, ScreenCreation::OnFirstUse);
     dialogs.leaveQuestion = Ui(state.text(49));
   }
   ~Program() { DestroyScreens(ctx); }

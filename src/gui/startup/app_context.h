@@ -46,10 +46,13 @@ struct SharedPictures {
   QImage& operator[](SharedPicture p) { return loaded[static_cast<std::size_t>(p)]; }
 };
 
-// Each screen by its type, and every window by its ScreenId (filled by CreateScreens).
+// Each screen by its type, and every window by its ScreenId (filled by CreateScreens; a screen made on
+// first use is null until EnsureScreen makes it).
 struct Screens {
   std::array<QWidget*, kScreenCount> windows{};
   QWidget* window(ScreenId id) const { return windows[static_cast<std::size_t>(id)]; }
+  std::vector<ScreenId> made;   // in the order they were made, for destroying them the other way round
+  bool makeOnFirstUse = false;  // EnsureScreen makes a screen that does not exist yet
 
   Tform0* form0 = nullptr;
   TForm6* Form6 = nullptr;

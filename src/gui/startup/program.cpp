@@ -57,7 +57,8 @@ int RunProgram(int argc, char** argv) {
   splash.setProgress(5);
   QApplication::processEvents();
 
-  CreateScreens(context, [&](int value) { splash.setProgress(value); });
+  // Content screens are made when first opened: the main menu shows as soon as the files are read.
+  CreateScreens(context, [&](int value) { splash.setProgress(value); }, ScreenCreation::OnFirstUse);
   // A screen that could not read its files, or a missing menu picture, ends the program before the main
   // menu is ever shown.
   if (state.startupFailed()) {

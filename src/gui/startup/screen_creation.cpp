@@ -53,22 +53,42 @@ QWidget* CreateScreen(AppContext& app, ScreenId id) {
   return nullptr;
 }
 
+// The main menu and the question dialog every screen asks through exist from the start.
+bool MadeAtStart(ScreenId id) { return id == ScreenId::form0 || id == ScreenId::Form4; }
+
+void Create(AppContext& app, ScreenId id) {
+  app.screens.windows[static_cast<std::size_t>(id)] = CreateScreen(app, id);
+  app.screens.made.push_back(id);
+}
+
 }  // namespace
 
-void CreateScreens(AppContext& app, const std::function<void(int)>& progress) {
-  // Each screen's own files are read just before it is created, in the one order of the start-up.
+void CreateScreens(AppContext& app, const std::function<void(int)>& progress, ScreenCreation how) {
+  // Each screen's own files are read just before it would be created, in the one order of the start-up.
   for (const ScreenCreationStep& step : ScreenCreationOrder()) {
     if (step.loadFiles) step.loadFiles(app.state);
-    app.screens.windows[static_cast<std::size_t>(step.screen)] = CreateScreen(app, step.screen);
+    if (how == ScreenCreation::AllAtStart || MadeAtStart(step.screen)) Create(app, step.screen);
     if (step.progressAfter > 0) progress(step.progressAfter);
   }
+  app.screens.makeOnFirstUse = how == ScreenCreation::OnFirstUse;
+}
+
+QWidget* EnsureScreen(AppContext& app, ScreenId id) {
+  if (!app.screens.window(id) && app.screens.makeOnFirstUse) Create(app, id);
+  return app.screens.window(id);
 }
 
 void DestroyScreens(AppContext& app) {
-  // The reverse of the order of creation: later screens may point at earlier ones.
+  // The reverse of the order they were made in: a screen may point at one made before it.
+  Screens& s = app.screens;
+  for (auto it = s.made.rbegin(); it != s.made.rend(); ++it) {
+    delete s.window(*it);
+    s.windows[static_cast<std::size_t>(*it)] = nullptr;
+  }
+  // Then any screen a test put in by hand, in the reverse of the start-up's order.
   const auto& order = ScreenCreationOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) delete app.screens.window(it->screen);
-  app.screens = Screens{};
+  for (auto it = order.rbegin(); it != order.rend(); ++it) delete s.window(it->screen);
+  s = Screens{};
 }
 
 void ReleaseTables(AppContext& app) {

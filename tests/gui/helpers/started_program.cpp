@@ -19,13 +19,18 @@ StartedProgram::StartedProgram(const std::string& programDir, int screenHeight) 
   start(programDir, screenHeight);
 }
 
+StartedProgram::StartedProgram(ScreenCreation how) : creation(how) {
+  data = fixtures::WriteMinimalDataFolder(folder);
+  start(folder.path(), 768);
+}
+
 void StartedProgram::start(const std::string& programDir, int screenHeight) {
   QtPictureLoader loader(t.pictures);
   StartupOptions options;
   options.programDir = programDir;
   options.screenHeight = screenHeight;
   RunDataStartup(t.state, options, loader);
-  CreateScreens(t.ctx, [](int) {});
+  CreateScreens(t.ctx, [](int) {}, creation);
 }
 
 StartedProgram::~StartedProgram() { DestroyScreens(t.ctx); }

@@ -8,6 +8,7 @@
 
 #include "fixtures/temp_folder.h"
 #include "gui/screens/menu/form0.h"
+#include "gui/startup/screen_creation.h"
 #include "helpers/test_context.h"
 
 namespace brujula::gui::testing {
@@ -20,6 +21,9 @@ struct StartedProgram {
   // A started program on the data folder inside `programDir` (for example the compiled sample beside the
   // built program), which it only reads.
   explicit StartedProgram(const std::string& programDir, int screenHeight = 768);
+  // A started program on the smallest data folder whose screens are made as `how` says (the program
+  // itself makes content screens when they are first opened).
+  explicit StartedProgram(ScreenCreation how);
   ~StartedProgram();
   StartedProgram(const StartedProgram&) = delete;
   StartedProgram& operator=(const StartedProgram&) = delete;
@@ -36,6 +40,7 @@ struct StartedProgram {
 
   void start(const std::string& programDir, int screenHeight);
 
+  ScreenCreation creation = ScreenCreation::AllAtStart;
   fixtures::TempFolder folder;
   std::string data;
   TestContext t;

@@ -6,6 +6,7 @@
 #include "gui/platform/colours.h"
 #include "gui/screens/dialogs/form4.h"
 #include "gui/startup/app_context.h"
+#include "gui/startup/screen_creation.h"
 
 namespace brujula::gui {
 
@@ -15,7 +16,7 @@ QWidget* Navigator::window(ScreenId id) const { return app_.screens.window(id); 
 
 void Navigator::Show(ScreenId id) {
   app_.state.navigation.record(std::string("show ") + ScreenName(id));
-  if (QWidget* w = window(id)) {
+  if (QWidget* w = EnsureScreen(app_, id)) {
     w->show();
     w->raise();
     w->activateWindow();

@@ -18,6 +18,7 @@
 #include "gui/screens/fp/fp_places_view.h"
 #include "gui/screens/fp/fp_region_choice.h"
 #include "gui/screens/fp/fp_widgets.h"
+#include "gui/startup/screen_creation.h"
 
 namespace brujula::gui {
 namespace {
@@ -345,29 +346,35 @@ int TForm8::statisticsFamily() const {
 
 void TForm8::openCharts() { navigation().Open(ScreenId::Estadisticas, screenId()); }
 
+// The charts screen offers them; it is made the first time they are asked for.
+JobsChartsService* TForm8::jobsCharts() {
+  EnsureScreen(app(), ScreenId::Estadisticas);
+  return app().services.jobsCharts;
+}
+
 void TForm8::ButtonEstad1Click() {
-  if (JobsChartsService* charts = app().services.jobsCharts) {
+  if (JobsChartsService* charts = jobsCharts()) {
     charts->PrepareCentresChart(selectedTitle_);
     openCharts();
   }
 }
 
 void TForm8::ButtonEstad2Click() {
-  if (JobsChartsService* charts = app().services.jobsCharts) {
+  if (JobsChartsService* charts = jobsCharts()) {
     charts->PrepareFamilyChart(statisticsFamily(), false);
     openCharts();
   }
 }
 
 void TForm8::ButtonEstadTrabajoClick() {
-  if (JobsChartsService* charts = app().services.jobsCharts) {
+  if (JobsChartsService* charts = jobsCharts()) {
     charts->PrepareFamilyChart(statisticsFamily(), true);
     openCharts();
   }
 }
 
 void TForm8::ButtonEstad3Click() {
-  if (JobsChartsService* charts = app().services.jobsCharts) {
+  if (JobsChartsService* charts = jobsCharts()) {
     charts->PrepareStudiesAndJobsChart(statisticsFamily());
     openCharts();
   }

@@ -96,6 +96,7 @@ class TForm8 : public ContentScreen {
   void showDetails(const std::vector<DetailLine>& lines, int heading);
   void printTitleReport(const ReportRegions& regions);
   void openCharts();
+  JobsChartsService* jobsCharts();
   QString text(int n) const;
 
   bool byPlace_ = false;

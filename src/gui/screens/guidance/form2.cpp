@@ -20,6 +20,7 @@
 #include "gui/screens/common/screen_style.h"
 #include "gui/screens/dialogs/form4.h"
 #include "gui/screens/guidance/guidance_common.h"
+#include "gui/startup/screen_creation.h"
 
 namespace brujula::gui {
 namespace {
@@ -259,6 +260,7 @@ void TForm2::BotCuestio2Click() {
 }
 
 void TForm2::OpenIntermediateQuestionnaire() {
+  EnsureScreen(app(), ScreenId::Form3);  // made the first time it is opened
   if (FpQuestionnaireService* questionnaire = app().services.fpQuestionnaire)
     questionnaire->StartIntermediateQuestionnaire();
   navigation().Open(ScreenId::Form3, screenId());

@@ -15,6 +15,7 @@
 #include "gui/screens/common/screen_window.h"
 #include "gui/screens/guidance/assistant_hooks.h"
 #include "gui/screens/guidance/assistant_widgets.h"
+#include "gui/startup/screen_creation.h"
 
 namespace brujula::gui {
 namespace {
@@ -518,48 +519,49 @@ void TForm5::FlightTimer(AssistantPath path) {
 }
 
 template <typename Screen, typename Prepare>
-void TForm5::OpenFromAssistant(ScreenId target, Screen* screen, Prepare prepare) {
+void TForm5::OpenFromAssistant(ScreenId target, Screen* Screens::*member, Prepare prepare) {
   StopTimers();
-  if (screen) prepare(*screen);
+  EnsureScreen(app(), target);
+  if (Screen* screen = app().screens.*member) prepare(*screen);
   navigation().Open(target, screenId());
 }
 
 void TForm5::BGarantiaClick() {
-  OpenFromAssistant(ScreenId::FIniPro, app().screens.FIniPro, PrepareInitialQualificationFromAssistant);
+  OpenFromAssistant(ScreenId::FIniPro, &Screens::FIniPro, PrepareInitialQualificationFromAssistant);
 }
 
 void TForm5::BDejarClick() {
-  OpenFromAssistant(ScreenId::Certifica, app().screens.Certifica, PrepareCertificatesFromAssistant);
+  OpenFromAssistant(ScreenId::Certifica, &Screens::Certifica, PrepareCertificatesFromAssistant);
 }
 
-void TForm5::BotProfeClick() { OpenFromAssistant(ScreenId::profe, app().screens.profe, PrepareProfessionsFromAssistant); }
+void TForm5::BotProfeClick() { OpenFromAssistant(ScreenId::profe, &Screens::profe, PrepareProfessionsFromAssistant); }
 
 void TForm5::BotProfeBClick() { BotProfeClick(); }
 
-void TForm5::CatTitClick() { OpenFromAssistant(ScreenId::FormCat, app().screens.FormCat, PrepareCatalogueFromAssistant); }
+void TForm5::CatTitClick() { OpenFromAssistant(ScreenId::FormCat, &Screens::FormCat, PrepareCatalogueFromAssistant); }
 
 void TForm5::CatTitBClick() { CatTitClick(); }
 
-void TForm5::BtGMClick() { OpenFromAssistant(ScreenId::Form3, app().screens.Form3, PrepareFpBrowserFromAssistant); }
+void TForm5::BtGMClick() { OpenFromAssistant(ScreenId::Form3, &Screens::Form3, PrepareFpBrowserFromAssistant); }
 
 void TForm5::BcBachiClick() {
-  OpenFromAssistant(ScreenId::Form2, app().screens.Form2, PrepareQuestionnairesFromAssistant);
+  OpenFromAssistant(ScreenId::Form2, &Screens::Form2, PrepareQuestionnairesFromAssistant);
 }
 
 void TForm5::BitiClick() {
-  OpenFromAssistant(ScreenId::Form2, app().screens.Form2, PrepareItinerariesDiagramFromAssistant);
+  OpenFromAssistant(ScreenId::Form2, &Screens::Form2, PrepareItinerariesDiagramFromAssistant);
 }
 
 void TForm5::BitiBClick() { BitiClick(); }
 
-void TForm5::BiCarClick() { OpenFromAssistant(ScreenId::Form1, app().screens.Form1, PrepareUniversityFromAssistant); }
+void TForm5::BiCarClick() { OpenFromAssistant(ScreenId::Form1, &Screens::Form1, PrepareUniversityFromAssistant); }
 
 void TForm5::BFpTitGsAsisClick() {
-  OpenFromAssistant(ScreenId::Form8, app().screens.Form8, PrepareFpByRegionFromAssistant);
+  OpenFromAssistant(ScreenId::Form8, &Screens::Form8, PrepareFpByRegionFromAssistant);
 }
 
 void TForm5::BConsejoAsisClick() {
-  OpenFromAssistant(ScreenId::FormCon, app().screens.FormCon, PrepareAdviceFromAssistant);
+  OpenFromAssistant(ScreenId::FormCon, &Screens::FormCon, PrepareAdviceFromAssistant);
 }
 
 void TForm5::BotRetroAsisClick() {

@@ -199,9 +199,9 @@ class TForm5 : public ContentScreen {
   void ExplanationTimer(AssistantPath path);
   void FlightTimer(AssistantPath path);
   Path& pathControls(AssistantPath path);
-  // Stops the timers, prepares the target and opens it from here.
+  // Stops the timers, prepares the target (made now if this is its first opening) and opens it from here.
   template <typename Screen, typename Prepare>
-  void OpenFromAssistant(ScreenId target, Screen* screen, Prepare prepare);
+  void OpenFromAssistant(ScreenId target, Screen* Screens::*screen, Prepare prepare);
   void showList(Path& p, const std::vector<std::string>& lines, const QPoint& at, int height);
 
   Path eso_;

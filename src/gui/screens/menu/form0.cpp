@@ -37,6 +37,7 @@
 #include "gui/screens/professions/form_cat.h"
 #include "gui/screens/professions/profe.h"
 #include "gui/screens/university/form1.h"
+#include "gui/startup/screen_creation.h"
 #include "gui/startup/picture_loader.h"
 
 namespace brujula::gui {
@@ -590,25 +591,28 @@ void Tform0::OpenDoorScreen(int door) {
   setHint(doorLabel(door), true);
   const Screens& s = app_.screens;
   Navigator& nav = app_.navigation;
-  // Each door prepares its screen, then the menu hides and the screen shows.
-  auto open = [&](ScreenId id, auto* screen, auto&& prepare) {
+  // Each door prepares its screen (made now if this is its first opening), then the menu hides and the
+  // screen shows.
+  auto open = [&](ScreenId id, auto Screens::*member, auto&& prepare) {
+    EnsureScreen(app_, id);
+    auto* screen = s.*member;
     if (!screen) return;
     prepare(*screen);
     nav.Open(id, ScreenId::form0);
   };
   auto nothing = [](auto&) {};
   switch (door) {
-    case 1: open(ScreenId::Form1, s.Form1, [](TForm1& f) { PrepareUniversityFromMenu(f); }); break;
-    case 2: open(ScreenId::FormCat, s.FormCat, nothing); break;
-    case 3: open(ScreenId::Form8, s.Form8, [](TForm8& f) { PrepareFpByRegionFromMenu(f); }); break;
-    case 4: open(ScreenId::Form2, s.Form2, [](TForm2& f) { PrepareItinerariesFromMenu(f, false); }); break;
-    case 5: open(ScreenId::Form3, s.Form3, [](TForm3& f) { PrepareFpBrowserFromMenu(f); }); break;
-    case 6: open(ScreenId::FIniPro, s.FIniPro, [](TFIniPro& f) { PrepareInitialQualificationFromMenu(f); }); break;
-    case 7: open(ScreenId::profe, s.profe, [](Tprofe& f) { PrepareProfessionsFromMenu(f); }); break;
-    case 8: open(ScreenId::FormCon, s.FormCon, nothing); break;
-    case 9: open(ScreenId::Form2, s.Form2, [](TForm2& f) { PrepareItinerariesFromMenu(f, true); }); break;
+    case 1: open(ScreenId::Form1, &Screens::Form1, [](TForm1& f) { PrepareUniversityFromMenu(f); }); break;
+    case 2: open(ScreenId::FormCat, &Screens::FormCat, nothing); break;
+    case 3: open(ScreenId::Form8, &Screens::Form8, [](TForm8& f) { PrepareFpByRegionFromMenu(f); }); break;
+    case 4: open(ScreenId::Form2, &Screens::Form2, [](TForm2& f) { PrepareItinerariesFromMenu(f, false); }); break;
+    case 5: open(ScreenId::Form3, &Screens::Form3, [](TForm3& f) { PrepareFpBrowserFromMenu(f); }); break;
+    case 6: open(ScreenId::FIniPro, &Screens::FIniPro, [](TFIniPro& f) { PrepareInitialQualificationFromMenu(f); }); break;
+    case 7: open(ScreenId::profe, &Screens::profe, [](Tprofe& f) { PrepareProfessionsFromMenu(f); }); break;
+    case 8: open(ScreenId::FormCon, &Screens::FormCon, nothing); break;
+    case 9: open(ScreenId::Form2, &Screens::Form2, [](TForm2& f) { PrepareItinerariesFromMenu(f, true); }); break;
     case 11:
-      open(ScreenId::Form5, s.Form5, [&nav](TForm5& f) {
+      open(ScreenId::Form5, &Screens::Form5, [&nav](TForm5& f) {
         nav.setGuidedMode(true);
         PrepareGuidanceAssistantFromMenu(f);
       });
@@ -630,7 +634,7 @@ void Tform0::stopDoor() {
 
 void Tform0::LabelDejarClick() {
   app_.state.assistant.AssistantStep = 0;
-  if (!app_.screens.Certifica) return;
+  if (!EnsureScreen(app_, ScreenId::Certifica)) return;
   // A door still opening would show its screen over the certificates later.
   stopDoor();
   app_.navigation.Open(ScreenId::Certifica, ScreenId::form0);

@@ -31,6 +31,7 @@
 #include "gui/resources/icons.h"
 #include "gui/screens/university/admission_panel.h"
 #include "gui/screens/university/line_delegate.h"
+#include "gui/startup/screen_creation.h"
 
 namespace brujula::gui {
 namespace {
@@ -985,7 +986,7 @@ void TForm1::BotCorteClick() {
   GridNotas->hide();
   DoublesMode = false;
   hideStars();
-  if (app().services.cutoffMarks) app().services.cutoffMarks->ShowMarksPanel();
+  if (CutoffMarksService* marks = cutoffMarks()) marks->ShowMarksPanel();
   navigation().Open(ScreenId::Form6, screenId());
 }
 
@@ -993,7 +994,7 @@ void TForm1::BotPondeClick() {
   GridNotas->hide();
   DoublesMode = false;
   hideStars();
-  if (app().services.cutoffMarks) app().services.cutoffMarks->ShowWeightingPanel();
+  if (CutoffMarksService* marks = cutoffMarks()) marks->ShowWeightingPanel();
   navigation().Open(ScreenId::Form6, screenId());
 }
 
@@ -1273,7 +1274,15 @@ void TForm1::showDegreeButtons(bool shown) {
 }
 
 void TForm1::showStars() {
+  // The stars map is made the first time it is shown; until then there is nothing to hide.
+  EnsureScreen(app(), ScreenId::Form7);
   if (app().services.starsMap) app().services.starsMap->ShowStars();
+}
+
+// The marks screen offers its panels; it is made the first time one is asked for.
+CutoffMarksService* TForm1::cutoffMarks() {
+  EnsureScreen(app(), ScreenId::Form6);
+  return app().services.cutoffMarks;
 }
 
 void TForm1::hideStars() {

@@ -201,6 +201,7 @@ class TForm1 : public ContentScreen, public DegreeRequirementsService, public St
   void showDegreeButtons(bool shown);
   void showStars();
   void hideStars();
+  CutoffMarksService* cutoffMarks();
   void openAddress(const std::string& address);
   void openDocumentOrAddress(const QString& localPath, const std::string& address);
   bool choosePrinter();
