@@ -1,6 +1,8 @@
 // The yardstick of the start-up benchmark: a minimal Qt Widgets program that creates seventeen windows of
-// 1024 x 768 with sixty labels each, shows the first and, once it is shown, prints "shown" and ends.
+// 1024 x 768 with sixty labels each, shows the first and, once it has been painted (its labels drawn, as
+// Brujula's --check-start waits for the main menu's first paint), prints "shown" and ends.
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -20,10 +22,25 @@ int main(int argc, char** argv) {
     }
     windows.push_back(std::move(window));
   }
+  // The report comes after the first paint has been put on the screen.
+  struct FirstPaint : QObject {
+    bool eventFilter(QObject* object, QEvent* event) override {
+      if (event->type() == QEvent::Paint && !seen && object->isWidgetType() &&
+          static_cast<QWidget*>(object)->window() == first) {
+        seen = true;
+        QTimer::singleShot(0, [] {
+          std::cout << "shown" << std::endl;
+          QCoreApplication::quit();
+        });
+      }
+      return false;
+    }
+    QWidget* first = nullptr;
+    bool seen = false;
+  } firstPaint;
+  // As in Brujula's check, a paint of any widget in the window counts.
+  firstPaint.first = windows.front().get();
+  app.installEventFilter(&firstPaint);
   windows.front()->show();
-  QTimer::singleShot(0, [] {
-    std::cout << "shown" << std::endl;
-    QCoreApplication::quit();
-  });
   return QApplication::exec();
 }

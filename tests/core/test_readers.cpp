@@ -150,6 +150,10 @@ TEST(Readers, Blocks26SkipTheFirstLineOfEachBlock) {
   EXPECT_EQ(table.at(2, 1), Padded60("L28"));
   EXPECT_EQ(table.at(2, 25), Padded60("L52"));
   EXPECT_EQ(table.at(3, 1), "untouched");
+  // Cells past the last one written, and past the table, read as empty.
+  EXPECT_EQ(table.at(3, 2), "");
+  EXPECT_EQ(table.at(170, 25), "");
+  EXPECT_EQ(table.at(171, 1), "");
 }
 
 TEST(Readers, Blocks26ShortLastBlockEmptiesTheCellsItLacks) {

@@ -84,6 +84,15 @@ TEST(Text, PadToWidthCountsAccentedLettersAsOneCharacter) {
   EXPECT_EQ(padded.size(), 90u);
 }
 
+// The readers' one-pass form must give exactly what converting and then padding gives.
+TEST(Text, Latin1ToUtf8PaddedIsConvertingThenPadding) {
+  const std::string high = "Cami\xF3n \xD1u";  // Latin-1 "Camión Ñu"
+  for (const std::string& line : {std::string(), std::string("abc"), high, std::string(70, '\xE9'), high + "\r"})
+    for (int width : {-1, 0, 3, 9, 10, 60, 75})
+      EXPECT_EQ(Latin1ToUtf8Padded(line, width), PadToWidth(Latin1ToUtf8(line), width))
+          << '"' << line << "\" width " << width;
+}
+
 TEST(Text, CutBytesMayFallInsideACharacter) {
   EXPECT_EQ(CutBytes("a\xC3\xA1", 2), "a\xC3");
   EXPECT_EQ(CutBytes("abc", 10), "abc");

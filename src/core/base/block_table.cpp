@@ -7,15 +7,30 @@
 
 namespace brujula {
 
+std::string* BlockTable::cellFor(std::size_t g, std::size_t i, std::string_view text) {
+  if (g < 1 || g > groups_ || i < 1 || i > cellsPerGroup_) return nullptr;
+  const std::size_t at = (g - 1) * cellsPerGroup_ + (i - 1);
+  if (at >= cells_.size()) {
+    if (text.empty()) return nullptr;
+    cells_.resize(at + 1);
+  }
+  return &cells_[at];
+}
+
 void BlockTable::set(std::size_t g, std::size_t i, std::string_view text) {
-  if (g < 1 || g > groups_ || i < 1 || i > cellsPerGroup_) return;
-  cells_[(g - 1) * cellsPerGroup_ + (i - 1)] = CutBytes(text, cellBytes_);
+  if (std::string* cell = cellFor(g, i, text)) *cell = CutBytes(text, cellBytes_);
+}
+
+void BlockTable::take(std::size_t g, std::size_t i, std::string&& text) {
+  if (text.size() > cellBytes_) return set(g, i, std::string_view(text));
+  if (std::string* cell = cellFor(g, i, text)) *cell = std::move(text);
 }
 
 const std::string& BlockTable::at(std::size_t g, std::size_t i) const {
   static const std::string empty;
   if (g < 1 || g > groups_ || i < 1 || i > cellsPerGroup_) return empty;
-  return cells_[(g - 1) * cellsPerGroup_ + (i - 1)];
+  const std::size_t at = (g - 1) * cellsPerGroup_ + (i - 1);
+  return at < cells_.size() ? cells_[at] : empty;
 }
 
 void BlockTable::clear() {

@@ -1,9 +1,12 @@
 #pragma once
-// Groups of text cells (group g from 1, cell i from 1) and fixed-size binary record blocks.
+// Groups of text cells (group g from 1, cell i from 1) and fixed-size binary record blocks. Like the line
+// tables, a block table takes memory only up to the last cell written: the three subject-block tables are
+// reserved for 1100 groups of 25 cells, and empty strings for all of them cost 2.6 MB.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace brujula {
@@ -11,10 +14,15 @@ namespace brujula {
 class BlockTable {
  public:
   BlockTable(std::size_t groups, std::size_t cellsPerGroup, std::size_t cellBytes)
-      : groups_(groups), cellsPerGroup_(cellsPerGroup), cellBytes_(cellBytes), cells_(groups * cellsPerGroup) {}
+      : groups_(groups), cellsPerGroup_(cellsPerGroup), cellBytes_(cellBytes) {}
 
   // Group g (1..groups), cell i (1..cellsPerGroup); out of range is ignored / gives the empty text.
   void set(std::size_t g, std::size_t i, std::string_view text);
+  // A string handed over whole (an rvalue) is kept as it is when it fits, not copied.
+  template <typename S, typename = std::enable_if_t<std::is_same_v<S, std::string>>>
+  void set(std::size_t g, std::size_t i, S&& text) {
+    take(g, i, std::move(text));
+  }
   const std::string& at(std::size_t g, std::size_t i) const;
   std::size_t groups() const { return groups_; }
   std::size_t cellsPerGroup() const { return cellsPerGroup_; }
@@ -22,8 +30,13 @@ class BlockTable {
   void clear();
 
  private:
+  void take(std::size_t g, std::size_t i, std::string&& text);
+  // The cell's place in cells_, grown to hold it unless `text` is empty (an unwritten cell reads as
+  // empty already); null when there is nothing to store.
+  std::string* cellFor(std::size_t g, std::size_t i, std::string_view text);
+
   std::size_t groups_, cellsPerGroup_, cellBytes_;
-  std::vector<std::string> cells_;
+  std::vector<std::string> cells_;  // cells written so far, group by group
 };
 
 // A block of raw record bytes of a fixed size, zero-filled until read.

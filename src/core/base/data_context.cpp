@@ -51,13 +51,6 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-std::int32_t ReadInt32LE(std::string_view bytes, std::size_t at) {
-  if (at + 4 > bytes.size()) return 0;
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-  return static_cast<std::int32_t>(v);
-}
-
 void AppendInt32LE(std::string& bytes, std::int32_t value) {
   auto v = static_cast<std::uint32_t>(value);
   for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));

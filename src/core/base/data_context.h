@@ -49,7 +49,12 @@ class DataContext {
 std::vector<std::string> SplitLines(std::string_view text);
 
 // 32-bit little-endian integer at byte offset `at`; 0 past the end.
-std::int32_t ReadInt32LE(std::string_view bytes, std::size_t at);
+inline std::int32_t ReadInt32LE(std::string_view bytes, std::size_t at) {
+  if (at + 4 > bytes.size()) return 0;
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+  return static_cast<std::int32_t>(v);
+}
 void AppendInt32LE(std::string& bytes, std::int32_t value);
 
 }  // namespace brujula

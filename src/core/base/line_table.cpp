@@ -13,6 +13,16 @@ void LineTable::set(std::size_t index, std::string_view text) {
   cells_[index] = CutBytes(text, cellBytes_);
 }
 
+void LineTable::take(std::size_t index, std::string&& text) {
+  if (text.size() > cellBytes_) return set(index, std::string_view(text));
+  if (index >= entries_) return;
+  if (index >= cells_.size()) {
+    if (text.empty()) return;
+    cells_.resize(index + 1);
+  }
+  cells_[index] = std::move(text);
+}
+
 const std::string& LineTable::operator[](std::size_t index) const {
   static const std::string empty;
   return index < cells_.size() ? cells_[index] : empty;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace brujula {
@@ -15,6 +16,11 @@ class LineTable {
   LineTable(std::size_t entries, std::size_t cellBytes) : entries_(entries), cellBytes_(cellBytes) {}
 
   void set(std::size_t index, std::string_view text);
+  // A string handed over whole (an rvalue) is kept as it is when it fits, not copied.
+  template <typename S, typename = std::enable_if_t<std::is_same_v<S, std::string>>>
+  void set(std::size_t index, S&& text) {
+    take(index, std::move(text));
+  }
   const std::string& operator[](std::size_t index) const;
   std::size_t entries() const { return entries_; }
   std::size_t cellBytes() const { return cellBytes_; }
@@ -23,6 +29,8 @@ class LineTable {
   void clearFrom(std::size_t from);
 
  private:
+  void take(std::size_t index, std::string&& text);
+
   std::vector<std::string> cells_;  // entries written so far, up to the bound
   std::size_t entries_;
   std::size_t cellBytes_;

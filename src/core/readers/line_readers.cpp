@@ -17,7 +17,7 @@ bool ReadPadded(DataContext& ctx, const std::string& path, LineTable& table, int
   if (!lines) return false;
   if (storePath) table.set(0, path);
   for (std::size_t i = 0; i < lines->size() && i + 1 < table.entries(); ++i)
-    table.set(i + 1, PadToWidth(Latin1ToUtf8((*lines)[i]), width));
+    table.set(i + 1, Latin1ToUtf8Padded((*lines)[i], width));
   count = StoredCount(table, lines->size());
   return true;
 }
@@ -69,7 +69,7 @@ bool ReadHeadingLines(DataContext& ctx, const std::string& path, LineTable& tabl
     if (line.empty() || line[0] != '-') continue;
     if (static_cast<std::size_t>(k) + 1 >= table.entries()) break;
     ++k;
-    table.set(static_cast<std::size_t>(k), PadToWidth(Latin1ToUtf8(std::string_view(line).substr(1)), width));
+    table.set(static_cast<std::size_t>(k), Latin1ToUtf8Padded(std::string_view(line).substr(1), width));
     lineNumbers[static_cast<std::size_t>(k)] = static_cast<int>(i + 1);
   }
   count = k;

@@ -19,7 +19,7 @@ bool ReadBlocks(DataContext& ctx, const std::string& path, BlockTable& table, st
   for (std::size_t g = 1; g <= blocks; ++g) {
     for (std::size_t i = 1; i < blockLines; ++i) {
       const std::size_t line = (g - 1) * blockLines + i;  // 0-based index into the working list
-      table.set(g, i, line < taken ? PadToWidth(Latin1ToUtf8((*lines)[line]), 60) : std::string());
+      table.set(g, i, line < taken ? Latin1ToUtf8Padded((*lines)[line], 60) : std::string());
     }
   }
   return true;

@@ -9,17 +9,42 @@ std::string CutBytes(std::string_view text, std::size_t capacity) {
   return std::string(text.substr(0, std::min(text.size(), capacity)));
 }
 
-std::string Latin1ToUtf8(std::string_view latin1) {
-  std::string out;
-  out.reserve(latin1.size() * 2);
+namespace {
+
+// Writes the UTF-8 of `latin1` into `out` from position `at` (room already made).
+void WriteUtf8(std::string_view latin1, std::string& out, std::size_t at) {
   for (unsigned char b : latin1) {
     if (b >= 0x80) {
-      out.push_back(static_cast<char>(0xC0 | (b >> 6)));
-      out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+      out[at++] = static_cast<char>(0xC0 | (b >> 6));
+      out[at++] = static_cast<char>(0x80 | (b & 0x3F));
     } else {
-      out.push_back(static_cast<char>(b));
+      out[at++] = static_cast<char>(b);
     }
   }
+}
+
+std::size_t Utf8Size(std::string_view latin1) {
+  std::size_t size = latin1.size();
+  for (unsigned char b : latin1) size += b >= 0x80;
+  return size;
+}
+
+}  // namespace
+
+std::string Latin1ToUtf8(std::string_view latin1) {
+  std::string out(Utf8Size(latin1), '\0');
+  WriteUtf8(latin1, out, 0);
+  return out;
+}
+
+std::string Latin1ToUtf8Padded(std::string_view latin1, int width) {
+  // As PadToWidth does it: RepeatChar's blanks are added, then the whole is cut to `width` characters.
+  const std::size_t chars = width > 0 ? static_cast<std::size_t>(width) : 0;
+  const std::size_t pad = width <= 1 ? 0 : static_cast<std::size_t>(std::min(width - 1, 80));  // RepeatChar(width)
+  const std::string_view kept = latin1.substr(0, std::min(latin1.size(), chars));
+  const std::size_t blanks = std::min(latin1.size() + pad, chars) - kept.size();
+  std::string out(Utf8Size(kept) + blanks, ' ');  // the blanks that pad it are already there
+  WriteUtf8(kept, out, 0);
   return out;
 }
 

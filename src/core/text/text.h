@@ -26,6 +26,8 @@ bool IsBlank(std::string_view text);
 
 // Appends w-1 blanks and keeps the first w UTF-8 characters.
 std::string PadToWidth(std::string_view utf8, int width);
+// PadToWidth(Latin1ToUtf8(latin1), width) in one pass: every Latin-1 byte is one character.
+std::string Latin1ToUtf8Padded(std::string_view latin1, int width);
 
 // Number of UTF-8 characters (lead bytes) in the text.
 std::size_t Utf8Length(std::string_view utf8);

@@ -61,8 +61,8 @@ void TBienvenida::FormCreate(const QImage& chicaPicture) {
 }
 
 void TBienvenida::setProgress(int value) {
+  // Only the bar changes: repainting the whole splash for every step cost more than the step itself.
   ProgressBar1->setValue(value);
-  repaint();
   ProgressBar1->repaint();
 }
 

@@ -55,6 +55,7 @@ int RunProgram(int argc, char** argv) {
   context.splash = &splash;
   splash.show();
   splash.setProgress(5);
+  splash.repaint();  // painted at once: the event loop does not run while the files are read
   QApplication::processEvents();
 
   // Content screens are made when first opened: the main menu shows as soon as the files are read.
@@ -68,7 +69,7 @@ int RunProgram(int argc, char** argv) {
   }
 
   context.screens.form0->show();
-  if (command.checkStart) ScheduleStartCheck();
+  if (command.checkStart) ScheduleStartCheck(context.screens.form0);
   const int result = QApplication::exec();
   ReleaseTables(context);
   return state.startupFailed() ? 1 : result;

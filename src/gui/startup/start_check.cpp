@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+#include <QEvent>
 #include <algorithm>
 #include <iostream>
 
@@ -25,11 +26,42 @@ void ReportShownWindows(std::ostream& out) {
   out.flush();
 }
 
-void ScheduleStartCheck() {
-  QTimer::singleShot(0, qApp, [] {
+namespace {
+
+// Waits for the window's first paint: a window counts as shown once it is on the screen, not when show()
+// is called.
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(QWidget* window) : QObject(window), window_(window) {
+    // The window itself may be covered by its controls: a paint of any widget in it counts.
+    qApp->installEventFilter(this);
+    QTimer::singleShot(2000, this, [this] { report(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    // The report comes after this paint has been put on the screen.
+    if (event->type() == QEvent::Paint && object->isWidgetType() &&
+        static_cast<QWidget*>(object)->window() == window_) {
+      qApp->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] { report(); });
+    }
+    return false;
+  }
+
+ private:
+  void report() {
+    if (reported_) return;
+    reported_ = true;
     ReportShownWindows(std::cout);
     QCoreApplication::exit(0);  // quit() would close the menu, which asks before leaving
-  });
-}
+  }
+  QWidget* window_;
+  bool reported_ = false;
+};
+
+}  // namespace
+
+void ScheduleStartCheck(QWidget* window) { new FirstPaint(window); }
 
 }  // namespace brujula::gui
