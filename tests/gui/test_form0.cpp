@@ -114,7 +114,8 @@ class TestForm0 : public QObject {
     QCOMPARE(m.TimerZoom->interval(), 100);
     QCOMPARE(m.TimerTexto->interval(), 3000);
     QCOMPARE(m.ImageList1.size(), size_t{8});
-    QCOMPARE(m.ImageListPuerta[7].size(), QSize(56, 168));
+    QVERIFY(m.ImageListPuerta.empty());  // drawn when a door first opens
+    QCOMPARE(m.doorFrames()[7].size(), QSize(56, 168));
   }
 
   void theGirlWalksInAndGreets() {

@@ -1,14 +1,27 @@
 #include "core/base/line_table.h"
 
+#include <algorithm>
+
 #include "core/text/text.h"
 
 namespace brujula {
+
+namespace {
+
+// Grows the cells to hold `index`, doubling as a vector does but never past the table's bound (a table
+// of 1101 entries filled line by line would otherwise reserve 2048).
+void GrowTo(std::vector<std::string>& cells, std::size_t index, std::size_t bound) {
+  if (index >= cells.capacity()) cells.reserve(std::min(bound, std::max(index + 1, 2 * cells.capacity())));
+  cells.resize(index + 1);
+}
+
+}  // namespace
 
 void LineTable::set(std::size_t index, std::string_view text) {
   if (index >= entries_) return;
   if (index >= cells_.size()) {
     if (text.empty()) return;  // an unwritten cell reads as empty already
-    cells_.resize(index + 1);
+    GrowTo(cells_, index, entries_);
   }
   cells_[index] = CutBytes(text, cellBytes_);
 }
@@ -18,7 +31,7 @@ void LineTable::take(std::size_t index, std::string&& text) {
   if (index >= entries_) return;
   if (index >= cells_.size()) {
     if (text.empty()) return;
-    cells_.resize(index + 1);
+    GrowTo(cells_, index, entries_);
   }
   cells_[index] = std::move(text);
 }

@@ -302,7 +302,6 @@ void Tform0::FormCreate() {
   app_.pictures.imagen = LoadMenuPicture(state.ctx, kImagenFile);
   ImageList1 = DrawWalkingFrames();
   app_.pictures.assistantFrames = ImageList1;
-  ImageListPuerta = DrawDoorFrames();
   for (std::size_t i = 0; i < 2; ++i) {
     app_.pictures.work[i] = QImage(kFrameWidth, kFrameHeight, QImage::Format_ARGB32_Premultiplied);
     app_.pictures.work[i].fill(Qt::transparent);
@@ -558,11 +557,17 @@ void Tform0::TimerTextoTimer() {
   TimerTexto->stop();
 }
 
+const std::vector<QImage>& Tform0::doorFrames() {
+  // Drawn when a door first opens: the menu shows sooner and holds them only once they are used.
+  if (ImageListPuerta.empty()) ImageListPuerta = DrawDoorFrames();
+  return ImageListPuerta;
+}
+
 void Tform0::TimerPuertaTimer() {
   LabelBocadillo1->hide();
   labelBocadillo2->hide();
   const DoorTick tick = StepDoor(animation);
-  anda->setPixmap(QPixmap::fromImage(ImageListPuerta[static_cast<std::size_t>(tick.frame)]));
+  anda->setPixmap(QPixmap::fromImage(doorFrames()[static_cast<std::size_t>(tick.frame)]));
   anda->move(tick.x, tick.y);
   anda->show();
   anda->raise();
@@ -584,7 +589,7 @@ void Tform0::TimerZoomTimer() {
   const QRect rect(QPoint(tick.rect.left, tick.rect.top),
                    QSize(tick.rect.right - tick.rect.left, tick.rect.bottom - tick.rect.top));
   zoom_->draw(rect, parte, QPoint(animation.DoorX, animation.DoorY),
-              ImageListPuerta[static_cast<std::size_t>(kZoomDoorFrame)]);
+              doorFrames()[static_cast<std::size_t>(kZoomDoorFrame)]);
 }
 
 void Tform0::OpenDoorScreen(int door) {

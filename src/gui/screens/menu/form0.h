@@ -120,7 +120,9 @@ class Tform0 : public QMainWindow {
   QTimer* TimerTexto = nullptr;
 
   std::vector<QImage> ImageList1;       // walking figure, also the help assistant's talking frames (shared)
-  std::vector<QImage> ImageListPuerta;  // door opening
+  // The door opening, drawn the first time a door opens.
+  const std::vector<QImage>& doorFrames();
+  std::vector<QImage> ImageListPuerta;
   MenuAnimation animation;              // SelectedDoor, AnimFrame, ZoomStep, DoorX, DoorBaseY, DoorY
 
  protected:
