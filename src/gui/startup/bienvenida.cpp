@@ -61,9 +61,9 @@ void TBienvenida::FormCreate(const QImage& chicaPicture) {
 }
 
 void TBienvenida::setProgress(int value) {
-  // Only the bar changes: repainting the whole splash for every step cost more than the step itself.
+  // Only the bar changes, and QProgressBar::setValue repaints it at once whenever its drawn length
+  // changes (a further repaint, or one of the whole splash, cost more than most steps themselves).
   ProgressBar1->setValue(value);
-  ProgressBar1->repaint();
 }
 
 }  // namespace brujula::gui
