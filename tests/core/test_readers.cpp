@@ -654,8 +654,10 @@ TEST(Readers, FindDegreeByCodeGivesTheFirstCountedMatch) {
   const struct {
     int degreeCount, code, expected;
   } cases[] = {{3, 101, 1}, {3, 102, 2}, {3, 999, 0}, {3, 300, 0}, {4, 300, 4}, {0, 101, 0}, {3, 0, 0}};
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(FindDegreeByCode(facts, c.degreeCount, c.code), c.expected) << c.degreeCount << ' ' << c.code;
+    EXPECT_EQ(DegreeCodeIndex(facts, c.degreeCount).find(c.code), c.expected) << c.degreeCount << ' ' << c.code;
+  }
 }
 
 TEST(Readers, DegreeCellAccessStaysInsideTheBlock) {

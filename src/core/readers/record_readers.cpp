@@ -75,4 +75,17 @@ int FindDegreeByCode(const RecordBlock& degreeFacts, int degreeCount, int code) 
   return 0;
 }
 
+DegreeCodeIndex::DegreeCodeIndex(const RecordBlock& degreeFacts, int degreeCount) {
+  const int degrees = std::clamp(degreeCount, 0, static_cast<int>(kDegreeCells));
+  degrees_.reserve(static_cast<std::size_t>(degrees));
+  // emplace keeps the first degree of a code, as the search does.
+  for (int d = 1; d <= degrees; ++d)
+    degrees_.emplace(degreeFacts.int32(static_cast<std::size_t>(d - 1) * kDegreeFactBytes + kDegreeCodeOffset), d);
+}
+
+int DegreeCodeIndex::find(int code) const {
+  const auto it = degrees_.find(code);
+  return it == degrees_.end() ? 0 : it->second;
+}
+
 }  // namespace brujula

@@ -3,6 +3,7 @@
 // must hold, is reported with the missing-file message (and the failure flag) and never read past its end;
 // the blocks are then left as they were.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/base/block_table.h"
@@ -43,5 +44,16 @@ constexpr std::size_t kDegreeCodeOffset = 36;
 constexpr std::size_t kDegreeFactsBlockBytes = kDegreeCells * kDegreeFactBytes;  // 19600
 // 1-based position of the first degree record (1..degreeCount) whose code equals code; 0 when none.
 int FindDegreeByCode(const RecordBlock& degreeFacts, int degreeCount, int code);
+
+// FindDegreeByCode for many codes: the degrees by code, made once (a full "dobles" asks for 35,000 codes,
+// and a search of every degree for each was a fifth of the start-up).
+class DegreeCodeIndex {
+ public:
+  DegreeCodeIndex(const RecordBlock& degreeFacts, int degreeCount);
+  int find(int code) const;  // what FindDegreeByCode gives
+
+ private:
+  std::unordered_map<int, int> degrees_;
+};
 
 }  // namespace brujula

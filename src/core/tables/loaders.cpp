@@ -88,8 +88,9 @@ bool LoadUniversityFiles(ProgramState& state) {
   if (ReadRecords(ctx, "datgrados", kDegreeFactsBlockBytes, {&u.DegreeFactsBlock})) BuildDegreeFacts(u);
   ReadRecords(ctx, "datfps", kHigherFactsBytes, {&fp.HigherTitleFacts});
   LoadPlaceTitles(ctx, "datluggs", fp.HigherPlaceTitles);
+  const DegreeCodeIndex degreesByCode(u.DegreeFactsBlock, u.DegreeCount);
   ReadDoubleDegrees(ctx, "dobles", u.doubles, u.DoubleGroupCount,
-                    [&u](int code) { return FindDegreeByCode(u.DegreeFactsBlock, u.DegreeCount, code); });
+                    [&degreesByCode](int code) { return degreesByCode.find(code); });
   ReadWeightings(ctx, "ponderaciones", state.content.weightings);
 
   if (ctx.startupFailed) return false;
