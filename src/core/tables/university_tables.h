@@ -47,7 +47,7 @@ struct UniversityTables {
   PlaceTables places;  // "lugar": PlaceRegion, PlaceNames, PlaceWeb
   int PlaceCount = 0;
 
-  LineTable RegionWebs{1101, 60};  // "comuint", kept though no screen reads it
+  LineTable RegionWebs{1101, 60};  // "comuint": the regions' web pages (FP by region)
   int RegionWebCount = 0;
 
   // "lu1" … "lu4": PlaceList1 is PlaceLists[0].
