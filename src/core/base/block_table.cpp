@@ -41,8 +41,9 @@ void BlockTable::clear() {
 }
 
 void RecordBlock::assign(std::string_view bytes) {
-  std::fill(bytes_.begin(), bytes_.end(), '\0');
-  std::copy_n(bytes.begin(), std::min(bytes.size(), bytes_.size()), bytes_.begin());
+  const std::size_t kept = std::min(bytes.size(), bytes_.size());
+  std::copy_n(bytes.begin(), kept, bytes_.begin());
+  std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(kept), bytes_.end(), '\0');
 }
 
 std::int32_t RecordBlock::int32(std::size_t offset) const { return ReadInt32LE(bytes_, offset); }
