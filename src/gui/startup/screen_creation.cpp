@@ -81,6 +81,7 @@ QWidget* EnsureScreen(AppContext& app, ScreenId id) {
 void DestroyScreens(AppContext& app) {
   // The reverse of the order they were made in: a screen may point at one made before it.
   Screens& s = app.screens;
+  s.makeOnFirstUse = false;  // nothing is made anew while the screens go
   for (auto it = s.made.rbegin(); it != s.made.rend(); ++it) {
     delete s.window(*it);
     s.windows[static_cast<std::size_t>(*it)] = nullptr;
