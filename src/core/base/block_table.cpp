@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/data_context.h"
+#include "core/base/line_table.h"
 #include "core/text/text.h"
 
 namespace brujula {
@@ -12,10 +13,7 @@ std::string* BlockTable::cellFor(std::size_t g, std::size_t i, std::string_view 
   const std::size_t at = (g - 1) * cellsPerGroup_ + (i - 1);
   if (at >= cells_.size()) {
     if (text.empty()) return nullptr;
-    // Doubling as a vector does, but never past the table's bound.
-    if (at >= cells_.capacity())
-      cells_.reserve(std::min(groups_ * cellsPerGroup_, std::max(at + 1, 2 * cells_.capacity())));
-    cells_.resize(at + 1);
+    GrowCells(cells_, at, groups_ * cellsPerGroup_);
   }
   return &cells_[at];
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Groups of text cells (group g from 1, cell i from 1) and fixed-size binary record blocks. Like the line
-// tables, a block table takes memory only up to the last cell written: the three subject-block tables are
-// reserved for 1100 groups of 25 cells, and empty strings for all of them cost 2.6 MB.
+// tables, a block table takes memory only up to the last cell written.
 #include <cstddef>
 #include <cstdint>
 #include <string>

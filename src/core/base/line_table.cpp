@@ -6,34 +6,27 @@
 
 namespace brujula {
 
-namespace {
-
-// Grows the cells to hold `index`, doubling as a vector does but never past the table's bound (a table
-// of 1101 entries filled line by line would otherwise reserve 2048).
-void GrowTo(std::vector<std::string>& cells, std::size_t index, std::size_t bound) {
+void GrowCells(std::vector<std::string>& cells, std::size_t index, std::size_t bound) {
   if (index >= cells.capacity()) cells.reserve(std::min(bound, std::max(index + 1, 2 * cells.capacity())));
   cells.resize(index + 1);
 }
 
-}  // namespace
+std::string* LineTable::cellFor(std::size_t index, std::string_view text) {
+  if (index >= entries_) return nullptr;
+  if (index >= cells_.size()) {
+    if (text.empty()) return nullptr;  // an unwritten cell reads as empty already
+    GrowCells(cells_, index, entries_);
+  }
+  return &cells_[index];
+}
 
 void LineTable::set(std::size_t index, std::string_view text) {
-  if (index >= entries_) return;
-  if (index >= cells_.size()) {
-    if (text.empty()) return;  // an unwritten cell reads as empty already
-    GrowTo(cells_, index, entries_);
-  }
-  cells_[index] = CutBytes(text, cellBytes_);
+  if (std::string* cell = cellFor(index, text)) *cell = CutBytes(text, cellBytes_);
 }
 
 void LineTable::take(std::size_t index, std::string&& text) {
   if (text.size() > cellBytes_) return set(index, std::string_view(text));
-  if (index >= entries_) return;
-  if (index >= cells_.size()) {
-    if (text.empty()) return;
-    GrowTo(cells_, index, entries_);
-  }
-  cells_[index] = std::move(text);
+  if (std::string* cell = cellFor(index, text)) *cell = std::move(text);
 }
 
 const std::string& LineTable::operator[](std::size_t index) const {

@@ -30,11 +30,18 @@ class LineTable {
 
  private:
   void take(std::size_t index, std::string&& text);
+  // The cell's place in cells_, grown to hold it unless `text` is empty; null when there is nothing to
+  // store.
+  std::string* cellFor(std::size_t index, std::string_view text);
 
   std::vector<std::string> cells_;  // entries written so far, up to the bound
   std::size_t entries_;
   std::size_t cellBytes_;
 };
+
+// Grows `cells` to hold `index`, doubling as a vector does but never past `bound` cells (a table of 1101
+// entries filled line by line would otherwise reserve 2048). Line and block tables grow this way.
+void GrowCells(std::vector<std::string>& cells, std::size_t index, std::size_t bound);
 
 // The usual shapes.
 inline LineTable MakeLineTable() { return LineTable(1101, 60); }

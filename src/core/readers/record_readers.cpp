@@ -68,19 +68,27 @@ std::vector<std::vector<int>> BuildNameVariants(const RecordBlock& places, const
   return variants;
 }
 
+namespace {
+
+int CountedDegrees(int degreeCount) { return std::clamp(degreeCount, 0, static_cast<int>(kDegreeCells)); }
+
+int DegreeCode(const RecordBlock& degreeFacts, int d) {
+  return degreeFacts.int32(static_cast<std::size_t>(d - 1) * kDegreeFactBytes + kDegreeCodeOffset);
+}
+
+}  // namespace
+
 int FindDegreeByCode(const RecordBlock& degreeFacts, int degreeCount, int code) {
-  const int degrees = std::clamp(degreeCount, 0, static_cast<int>(kDegreeCells));
-  for (int d = 1; d <= degrees; ++d)
-    if (degreeFacts.int32(static_cast<std::size_t>(d - 1) * kDegreeFactBytes + kDegreeCodeOffset) == code) return d;
+  for (int d = 1; d <= CountedDegrees(degreeCount); ++d)
+    if (DegreeCode(degreeFacts, d) == code) return d;
   return 0;
 }
 
 DegreeCodeIndex::DegreeCodeIndex(const RecordBlock& degreeFacts, int degreeCount) {
-  const int degrees = std::clamp(degreeCount, 0, static_cast<int>(kDegreeCells));
+  const int degrees = CountedDegrees(degreeCount);
   degrees_.reserve(static_cast<std::size_t>(degrees));
   // emplace keeps the first degree of a code, as the search does.
-  for (int d = 1; d <= degrees; ++d)
-    degrees_.emplace(degreeFacts.int32(static_cast<std::size_t>(d - 1) * kDegreeFactBytes + kDegreeCodeOffset), d);
+  for (int d = 1; d <= degrees; ++d) degrees_.emplace(DegreeCode(degreeFacts, d), d);
 }
 
 int DegreeCodeIndex::find(int code) const {

@@ -46,7 +46,7 @@ constexpr std::size_t kDegreeFactsBlockBytes = kDegreeCells * kDegreeFactBytes; 
 int FindDegreeByCode(const RecordBlock& degreeFacts, int degreeCount, int code);
 
 // FindDegreeByCode for many codes: the degrees by code, made once (a full "dobles" asks for 35,000 codes,
-// and a search of every degree for each was a fifth of the start-up).
+// and a search of every degree for each was a seventh of a full-capacity start-up).
 class DegreeCodeIndex {
  public:
   DegreeCodeIndex(const RecordBlock& degreeFacts, int degreeCount);

@@ -23,6 +23,9 @@ void WriteUtf8(std::string_view latin1, std::string& out, std::size_t at) {
   }
 }
 
+// How many characters RepeatChar(n, c) gives: n - 1, at most 80.
+std::size_t RepeatCount(int n) { return n <= 1 ? 0 : static_cast<std::size_t>(std::min(n - 1, 80)); }
+
 std::size_t Utf8Size(std::string_view latin1) {
   std::size_t size = latin1.size();
   for (unsigned char b : latin1) size += b >= 0x80;
@@ -40,7 +43,7 @@ std::string Latin1ToUtf8(std::string_view latin1) {
 std::string Latin1ToUtf8Padded(std::string_view latin1, int width) {
   // As PadToWidth does it: RepeatChar's blanks are added, then the whole is cut to `width` characters.
   const std::size_t chars = width > 0 ? static_cast<std::size_t>(width) : 0;
-  const std::size_t pad = width <= 1 ? 0 : static_cast<std::size_t>(std::min(width - 1, 80));  // RepeatChar(width)
+  const std::size_t pad = RepeatCount(width);
   const std::string_view kept = latin1.substr(0, std::min(latin1.size(), chars));
   const std::size_t blanks = std::min(latin1.size() + pad, chars) - kept.size();
   std::string out(Utf8Size(kept) + blanks, ' ');  // the blanks that pad it are already there
@@ -60,10 +63,7 @@ std::string TrimBlanks(std::string_view text) {
   return TrimTrailingSpaces(text.substr(begin));
 }
 
-std::string RepeatChar(int n, char ch) {
-  if (n <= 1) return {};
-  return std::string(static_cast<std::size_t>(std::min(n - 1, 80)), ch);
-}
+std::string RepeatChar(int n, char ch) { return std::string(RepeatCount(n), ch); }
 
 bool IsBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });

@@ -82,13 +82,7 @@ void DestroyScreens(AppContext& app) {
   // The reverse of the order they were made in: a screen may point at one made before it.
   Screens& s = app.screens;
   s.makeOnFirstUse = false;  // nothing is made anew while the screens go
-  for (auto it = s.made.rbegin(); it != s.made.rend(); ++it) {
-    delete s.window(*it);
-    s.windows[static_cast<std::size_t>(*it)] = nullptr;
-  }
-  // Then any screen a test put in by hand, in the reverse of the start-up's order.
-  const auto& order = ScreenCreationOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) delete s.window(it->screen);
+  for (auto it = s.made.rbegin(); it != s.made.rend(); ++it) delete s.window(*it);
   s = Screens{};
 }
 
