@@ -45,6 +45,22 @@ class TestForm3 : public QObject {
   }
   void snap(const char* name) { testing::SaveShot(f, QString("form3_") + name); }
   void clickRegion(int region) { testing::ClickMapRegion(*f->places, *p->t.state.masks, region); }
+  // From the search by place: a region with centres, a province with towns, its first town's centres.
+  void showCentresOfAPlace() {
+    const auto [title, region] = titleWithCentres();
+    clickRegion(region);
+    QVERIFY(!f->places->PanelEstrellas->isVisible());
+    if (!f->places->townsShown()) f->places->ListSelLugFPClick(0);
+    for (int q = 1; f->places->ListSelLugFP->count() == 0 && q < f->places->provinceCount(); ++q) {
+      f->BotRetrocederFPClick();
+      f->places->ListSelLugFPClick(q);
+    }
+    QVERIFY(f->places->townsShown());
+    QVERIFY(f->places->ListSelLugFP->count() > 0);
+    snap("towns");
+    f->places->ListSelLugFPClick(0);
+    QVERIFY(f->places->placeChosen());
+  }
 
  private slots:
   void init() {
@@ -230,21 +246,8 @@ class TestForm3 : public QObject {
     f->botLug2Click();
     QVERIFY(f->places->PanelEstrellas->isVisible());
     QCOMPARE(f->PanelSelTit->text(), Ui(p->t.state.text(190)) + " - " + Ui(p->t.state.text(390)));
-    const auto [title, region] = titleWithCentres();
-    clickRegion(region);
-    QVERIFY(!f->places->PanelEstrellas->isVisible());
-    if (!f->places->townsShown()) f->places->ListSelLugFPClick(0);
-    // Find a province with towns.
-    for (int q = 1; f->places->ListSelLugFP->count() == 0 && q < f->places->provinceCount(); ++q) {
-      f->BotRetrocederFPClick();
-      f->places->ListSelLugFPClick(q);
-    }
-    QVERIFY(f->places->townsShown());
-    QVERIFY(f->places->ListSelLugFP->count() > 0);
-    snap("towns");
-    f->places->ListSelLugFPClick(0);
+    showCentresOfAPlace();
     snap("grid");
-    QVERIFY(f->places->placeChosen());
     const QStringList rows = GridColumnTexts(f->places->reja);
     QVERIFY(rows.first().startsWith('-'));
     QVERIFY(f->BotTelefono->isVisible());
@@ -273,6 +276,28 @@ class TestForm3 : public QObject {
     QVERIFY(f->byTitleMode());
     QVERIFY(f->selectedTitle() > 0);
     QVERIFY(f->botRequisitos->isVisible());
+  }
+
+  // The families listed before a jump from the centres grid are shown again by the back button, and they
+  // still list their titles.
+  void familiesListedBeforeAGridJumpStillListTheirTitles() {
+    p->t.ctx.navigation.Open(ScreenId::Form3, ScreenId::form0);
+    f->botTit2Click();
+    f->ListPreFamMouseUp(0);
+    const QStringList families = ItemTexts(f->ListPreFam);
+    QVERIFY(families.size() >= 2);
+    f->BotRetrocederFPClick();
+    f->botLug2Click();
+    showCentresOfAPlace();
+    f->rejaDblClick(1);
+    QVERIFY(f->byTitleMode());
+    f->BotRetrocederFPClick();
+    QVERIFY(f->ListPreFam->isVisible());
+    QVERIFY(!f->ListTit->isVisible());
+    QCOMPARE(ItemTexts(f->ListPreFam), families);
+    f->ListPreFamMouseUp(1);
+    QVERIFY(f->ListTit->isVisible());
+    QVERIFY(f->ListTit->count() > 0);
   }
 
   void cataloniaByComarcaAndDistrictAndMadridByZone() {

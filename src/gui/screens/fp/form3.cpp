@@ -67,6 +67,8 @@ TForm3::TForm3(AppContext& app) : ContentScreen(app, ScreenId::Form3) {
   connect(ListTit, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListTitMouseUp(ListTit->row(item)); });
   connect(ListTit, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { ListTitMouseUp(ListTit->row(item)); });
+  titleSearch_.emplace(state(), FpGrade::Middle, FpTitleSearch::Controls{ListPreFam, ListTit, Labeltitulo, PanelSelTit},
+                       kFamiliesHeight, kGroupsHeight);
   listSelFP = MakeFpList(PanelSelec, "listSelFP", kListArea, 18, ListFont(10));
 
   botRequisitos = MakeFpButton(c, "botRequisitos", QRect(40, 578, 153, 35), text(29));
@@ -102,16 +104,7 @@ TForm3::TForm3(AppContext& app) : ContentScreen(app, ScreenId::Form3) {
     PanelSelTit->setText(text(190) + " - " + text(places->allGrades() ? 391 : 390));
     BotTelefono->setText(text(places->allGrades() ? 390 : 391));
   };
-  places->takeRegionForPrint = [this](int region) { return regionChoice->Take(region); };
-
-  regionChoice = new FpRegionChoicePanel(*this, QRect(580, 360, 300, 250));
-  PanelImp = regionChoice->PanelImp;
-  ListImp = regionChoice->ListImp;
-  BotAceptar = regionChoice->BotAceptar;
-  LabelSelCom1 = regionChoice->LabelSelCom1;
-  LabelSelCom2 = regionChoice->LabelSelCom2;
-  connect(ListImp, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListImpClick(ListImp->row(item)); });
-  connect(BotAceptar, &QAbstractButton::clicked, this, &TForm3::BotAceptarClick);
+  AttachRegionChoice(*this, QRect(580, 360, 300, 250));
 
   ListGM = MakeFpList(c, "ListGM", QRect(40, 130, 500, 440), 30, ListFont(10));
   ListGM->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -484,11 +477,6 @@ void TForm3::hideDetailButtons() {
   BotTelefono->hide();
 }
 
-void TForm3::fillGroups() {
-  FillGroupList(ListPreFam, state().content.fp, FpGrade::Middle);
-  ListPreFam->setFixedHeight(kGroupsHeight);
-}
-
 void TForm3::botTit2Click() {
   heli->stop();
   piloto->stop();
@@ -499,7 +487,6 @@ void TForm3::botTit2Click() {
   botSalir->hide();
   PanelSelec->show();
   PanelSelTit->show();
-  PanelSelTit->setText(text(595));
   PanelCarSel->hide();
   byTitle_ = true;
   byPlace_ = false;
@@ -509,10 +496,7 @@ void TForm3::botTit2Click() {
   places->ResetPlaces();
   places->reja->hide();
   listSelFP->hide();
-  ListTit->hide();
-  Labeltitulo->hide();
-  groupLevel_ = true;
-  fillGroups();
+  titleSearch_->ShowGroups();
   ListPreFam->show();
   ListPreFam->setFocus();
 }
@@ -565,44 +549,12 @@ void TForm3::botSalirClick() {
   navigation().Return(screenId());
 }
 
-void TForm3::ListPreFamMouseUp(int position) {
-  if (position < 0) return;
-  const FpTables& fp = state().content.fp;
-  if (groupLevel_) {
-    selectedGroup_ = position + 1;
-    familyItems_ = FillFamilyList(ListPreFam, fp, FpGrade::Middle, selectedGroup_, state().text(82), lastIcon_);
-    ListPreFam->setFixedHeight(selectedGroup_ == 6 ? kGroupsHeight : kFamiliesHeight);
-    groupLevel_ = false;
-    PanelSelTit->setText(text(578));
-    return;
-  }
-  if (position == 0) {
-    BotRetroFamiClick();
-    return;
-  }
-  if (position >= static_cast<int>(familyItems_.size())) return;
-  ListPreFam->setCurrentRow(position);
-  const QString family = Ui(familyItems_[static_cast<std::size_t>(position)].text).trimmed();
-  titleLines_ = FillTitleList(ListTit, fp.MiddleTitles, familyItems_[static_cast<std::size_t>(position)].head);
-  // Over the families of group 6 the titles need the whole panel height: the list shrinks to show them.
-  ListPreFam->setFixedHeight(kFamiliesHeight);
-  ListTit->show();
-  Labeltitulo->setText(family + " - " + text(307) + "...");
-  Labeltitulo->show();
-  ListTit->setFocus();
-}
+void TForm3::ListPreFamMouseUp(int position) { titleSearch_->Click(position); }
 
-void TForm3::BotRetroFamiClick() {
-  groupLevel_ = true;
-  ListTit->hide();
-  Labeltitulo->hide();
-  fillGroups();
-  PanelSelTit->setText(text(595));
-}
+void TForm3::BotRetroFamiClick() { titleSearch_->ShowGroups(); }
 
 void TForm3::ListTitMouseUp(int position) {
-  if (position < 0 || position >= static_cast<int>(titleLines_.size())) return;
-  chooseTitle(titleLines_[static_cast<std::size_t>(position)]);
+  if (const std::optional<int> title = titleSearch_->TitleAt(position)) chooseTitle(*title);
 }
 
 void TForm3::chooseTitle(int title) {
@@ -700,9 +652,9 @@ void TForm3::BotRetrocederFPClick() {
     PanelCarSel->hide();
     PanelSelTit->setText(text(578));
     ListPreFam->show();
-    ListTit->setVisible(!titleLines_.empty());
-    Labeltitulo->setVisible(!titleLines_.empty());
-    groupLevel_ = false;
+    ListTit->setVisible(titleSearch_->titlesListed());
+    Labeltitulo->setVisible(titleSearch_->titlesListed());
+    titleSearch_->setGroupLevel(false);
     ListTit->setFocus();
     return;
   }
@@ -726,8 +678,7 @@ void TForm3::rejaDblClick(int row) {
   places->ClearGrid();
   byPlace_ = false;
   byTitle_ = true;
-  titleLines_.clear();
-  familyItems_.clear();
+  titleSearch_->ForgetTitles();
   chooseTitle(title);
 }
 
@@ -740,14 +691,7 @@ void TForm3::printTitleReport(const ReportRegions& regions) {
   const FpTables& fp = state().content.fp;
   TitleReport report = MiddleTitleReport(places->places(), state().content.guidance, state().textSlots,
                                          selectedTitle_, TitleCaption(fp.MiddleTitles, selectedTitle_), regions);
-  if (report.needsRegionChoice) {
-    regionChoice->Open();
-    places->PanelEstrellas->show();
-    return;
-  }
-  regionChoice->Close();
-  places->reja->hide();
-  PreviewAndPrint(*this, report.buffer, listSelFP);
+  ShowTitleReport(*this, report, *regionChoice, *places, listSelFP);
 }
 
 void TForm3::BotImprimirClick() {

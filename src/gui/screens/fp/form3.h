@@ -2,12 +2,14 @@
 // The intermediate-grade screen: titles by family group and family with their requirements, jobs and
 // subjects and the regions that teach them, or the centres of a place with their titles; the title and
 // place reports.
+#include <optional>
 #include <vector>
 
 #include "core/views/fp/fp_animation.h"
 #include "core/views/fp/fp_print.h"
 #include "core/views/fp/fp_titles.h"
 #include "gui/screens/common/content_screen.h"
+#include "gui/screens/fp/fp_family_lists.h"
 
 class QFrame;
 class QLabel;
@@ -110,7 +112,7 @@ class TForm3 : public ContentScreen, public FpQuestionnaireService {
 
   bool byTitleMode() const { return byTitle_; }
   bool byPlaceMode() const { return byPlace_; }
-  bool groupLevel() const { return groupLevel_; }
+  bool groupLevel() const { return titleSearch_->groupLevel(); }
   int selectedTitle() const { return selectedTitle_; }
   // The main menu's door: the start state at once.
   void PrepareFromMenu();
@@ -119,7 +121,6 @@ class TForm3 : public ContentScreen, public FpQuestionnaireService {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void fillGroups();
   void chooseTitle(int title);
   void showStart();
   void hideDetailButtons();
@@ -131,12 +132,8 @@ class TForm3 : public ContentScreen, public FpQuestionnaireService {
 
   bool byTitle_ = false;
   bool byPlace_ = false;
-  bool groupLevel_ = true;
-  int selectedGroup_ = 0;
-  std::vector<FamilyItem> familyItems_;
-  std::vector<int> titleLines_;
+  std::optional<FpTitleSearch> titleSearch_;  // ListPreFam, ListTit and Labeltitulo
   int selectedTitle_ = 0;
-  int lastIcon_ = 9;
   bool questionnaireMode_ = false;
   int questionnaireStep_ = 0;
   std::vector<int> chosenAreas_;

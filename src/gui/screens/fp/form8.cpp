@@ -75,6 +75,8 @@ TForm8::TForm8(AppContext& app) : ContentScreen(app, ScreenId::Form8) {
           [this](QListWidgetItem* item) { ListTitFPMouseUp(ListTitFP->row(item)); });
   connect(ListTitFP, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { ListTitFPMouseUp(ListTitFP->row(item)); });
+  titleSearch_.emplace(state(), FpGrade::Higher, FpTitleSearch::Controls{ListPreFam, ListTitFP, Labeltitulo, PanelSelTit},
+                       kFamiliesHeight, kGroupsHeight);
   listSelFP = MakeFpList(PanelSel, "listSelFP", kListArea, 18, ListFont(10));
   BotRetrocederFP = MakeFpButton(PanelSel, "BotRetrocederFP", QRect(6, 456, 110, 40), text(82));
   BotImprimir = MakeFpButton(PanelSel, "BotImprimir", QRect(122, 456, 110, 40), text(36));
@@ -134,16 +136,7 @@ TForm8::TForm8(AppContext& app) : ContentScreen(app, ScreenId::Form8) {
     PanelSelTit->setText(text(190) + " - " + text(places->allGrades() ? 391 : 392));
     botTodaFP->setText(text(places->allGrades() ? 392 : 391));
   };
-  places->takeRegionForPrint = [this](int region) { return regionChoice->Take(region); };
-
-  regionChoice = new FpRegionChoicePanel(*this, QRect(600, 410, 300, 250));
-  PanelImp = regionChoice->PanelImp;
-  ListImp = regionChoice->ListImp;
-  BotAceptar = regionChoice->BotAceptar;
-  LabelSelCom1 = regionChoice->LabelSelCom1;
-  LabelSelCom2 = regionChoice->LabelSelCom2;
-  connect(ListImp, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListImpClick(ListImp->row(item)); });
-  connect(BotAceptar, &QAbstractButton::clicked, this, &TForm8::BotAceptarClick);
+  AttachRegionChoice(*this, QRect(600, 410, 300, 250));
 
   for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, PanelCarSel, PanelFpTit, PanelEstadistica,
                                                     PanelImp, BotImprimir, botTodaFP, BotInternetC, listSelFP,
@@ -158,25 +151,16 @@ void TForm8::PrepareFromMenu() {
   LabelFP1->show();
 }
 
-void TForm8::fillGroups() {
-  FillGroupList(ListPreFam, state().content.fp, FpGrade::Higher);
-  ListPreFam->setFixedHeight(kGroupsHeight);
-}
-
 void TForm8::MenuFP1Click() {
   PanelFP->hide();
   PanelSel->show();
   PanelSelTit->show();
-  PanelSelTit->setText(text(595));
   PanelCarSel->hide();
   places->ResetPlaces();
   places->setByTitle(true);
-  groupLevel_ = true;
   listSelFP->hide();
   places->reja->hide();
-  ListTitFP->hide();
-  Labeltitulo->hide();
-  fillGroups();
+  titleSearch_->ShowGroups();
   ListPreFam->show();
   ListPreFam->setFocus();
   BotRetrocederFP->show();
@@ -213,39 +197,10 @@ void TForm8::menuFP3Click() {
   navigation().Return(screenId());
 }
 
-void TForm8::ListPreFamMouseUp(int position) {
-  if (position < 0) return;
-  const FpTables& fp = state().content.fp;
-  if (groupLevel_) {
-    selectedGroup_ = position + 1;
-    familyItems_ = FillFamilyList(ListPreFam, fp, FpGrade::Higher, selectedGroup_, state().text(82), lastIcon_);
-    ListPreFam->setFixedHeight(selectedGroup_ == 6 ? kGroupsHeight : kFamiliesHeight);
-    groupLevel_ = false;
-    PanelSelTit->setText(text(578));
-    return;
-  }
-  if (position == 0) {
-    groupLevel_ = true;
-    ListTitFP->hide();
-    Labeltitulo->hide();
-    fillGroups();
-    PanelSelTit->setText(text(595));
-    return;
-  }
-  if (position >= static_cast<int>(familyItems_.size())) return;
-  ListPreFam->setCurrentRow(position);
-  const QString family = Ui(familyItems_[static_cast<std::size_t>(position)].text).trimmed();
-  titleLines_ = FillTitleList(ListTitFP, fp.HigherTitles, familyItems_[static_cast<std::size_t>(position)].head);
-  ListPreFam->setFixedHeight(kFamiliesHeight);
-  ListTitFP->show();
-  Labeltitulo->setText(family + " - " + text(307) + "...");
-  Labeltitulo->show();
-  ListTitFP->setFocus();
-}
+void TForm8::ListPreFamMouseUp(int position) { titleSearch_->Click(position); }
 
 void TForm8::ListTitFPMouseUp(int position) {
-  if (position < 0 || position >= static_cast<int>(titleLines_.size())) return;
-  chooseTitle(titleLines_[static_cast<std::size_t>(position)]);
+  if (const std::optional<int> title = titleSearch_->TitleAt(position)) chooseTitle(*title);
 }
 
 void TForm8::chooseTitle(int title) {
@@ -331,7 +286,7 @@ void TForm8::MenuFpTit6Click() {
   PanelFP->hide();
   PanelCarSel->hide();
   PanelSelTit->setText(text(578));
-  groupLevel_ = false;
+  titleSearch_->setGroupLevel(false);
 }
 
 void TForm8::MenuFPTitEstClick() {
@@ -397,14 +352,7 @@ void TForm8::BotInternetCMouseUp() {
 
 void TForm8::printTitleReport(const ReportRegions& regions) {
   TitleReport report = HigherTitleReport(places->places(), state().textSlots, selectedTitle_, regions);
-  if (report.needsRegionChoice) {
-    regionChoice->Open();
-    places->PanelEstrellas->show();
-    return;
-  }
-  regionChoice->Close();
-  places->reja->hide();
-  PreviewAndPrint(*this, report.buffer, listSelFP);
+  ShowTitleReport(*this, report, *regionChoice, *places, listSelFP);
 }
 
 void TForm8::BotImprimirClick() {
@@ -485,7 +433,7 @@ void TForm8::rejaDblClick(int row) {
   botTodaFP->hide();
   BotInternetC->hide();
   byPlace_ = false;
-  titleLines_.clear();
+  titleSearch_->ForgetTitles();
   chooseTitle(title);
 }
 

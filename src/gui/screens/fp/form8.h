@@ -2,11 +2,13 @@
 // The higher-grade screen: titles by family group and family with a title menu (where it is taught, its
 // requirements, subjects and information, its report, the statistics charts), or the centres of a place;
 // the region's web page.
+#include <optional>
 #include <vector>
 
 #include "core/views/fp/fp_print.h"
 #include "core/views/fp/fp_titles.h"
 #include "gui/screens/common/content_screen.h"
+#include "gui/screens/fp/fp_family_lists.h"
 
 class QFrame;
 class QLabel;
@@ -90,7 +92,6 @@ class TForm8 : public ContentScreen {
   void PrepareFromMenu();
 
  private:
-  void fillGroups();
   void chooseTitle(int title);
   void markMenu(int button);
   void showDetails(const std::vector<DetailLine>& lines, int heading);
@@ -100,12 +101,8 @@ class TForm8 : public ContentScreen {
   QString text(int n) const;
 
   bool byPlace_ = false;
-  bool groupLevel_ = true;
-  int selectedGroup_ = 0;
-  std::vector<FamilyItem> familyItems_;
-  std::vector<int> titleLines_;
+  std::optional<FpTitleSearch> titleSearch_;  // ListPreFam, ListTitFP and Labeltitulo
   int selectedTitle_ = 0;
-  int lastIcon_ = 9;
 };
 
 }  // namespace brujula::gui

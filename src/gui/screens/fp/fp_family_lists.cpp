@@ -1,9 +1,11 @@
 #include "gui/screens/fp/fp_family_lists.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 #include "gui/platform/colours.h"
 #include "gui/resources/icons.h"
+#include "gui/screens/common/screen_style.h"
 #include "gui/screens/fp/fp_widgets.h"
 
 namespace brujula::gui {
@@ -47,6 +49,53 @@ std::vector<int> FillTitleList(QListWidget* list, const TitleList& titles, int h
     AddFpItem(list, Ui(TitleCaption(titles, line)), look);
   }
   return lines;
+}
+
+FpTitleSearch::FpTitleSearch(const ProgramState& state, FpGrade grade, const Controls& controls, int familiesHeight,
+                             int groupsHeight)
+    : state_(state), grade_(grade), c_(controls), familiesHeight_(familiesHeight), groupsHeight_(groupsHeight) {}
+
+QString FpTitleSearch::text(int n) const { return Display(state_.text(n)); }
+
+void FpTitleSearch::ShowGroups() {
+  groupLevel_ = true;
+  c_.titles->hide();
+  c_.caption->hide();
+  FillGroupList(c_.families, state_.content.fp, grade_);
+  c_.families->setFixedHeight(groupsHeight_);
+  c_.heading->setText(text(595));
+}
+
+void FpTitleSearch::Click(int position) {
+  if (position < 0) return;
+  const FpTables& fp = state_.content.fp;
+  if (groupLevel_) {
+    selectedGroup_ = position + 1;
+    familyItems_ = FillFamilyList(c_.families, fp, grade_, selectedGroup_, state_.text(82), lastIcon_);
+    c_.families->setFixedHeight(selectedGroup_ == 6 ? groupsHeight_ : familiesHeight_);
+    groupLevel_ = false;
+    c_.heading->setText(text(578));
+    return;
+  }
+  if (position == 0) {
+    ShowGroups();
+    return;
+  }
+  if (position >= static_cast<int>(familyItems_.size())) return;
+  const FamilyItem& family = familyItems_[static_cast<std::size_t>(position)];
+  c_.families->setCurrentRow(position);
+  titleLines_ = FillTitleList(c_.titles, TitleListOf(fp, grade_), family.head);
+  // Over the families of group 6 the titles need room: the list shrinks to show them.
+  c_.families->setFixedHeight(familiesHeight_);
+  c_.titles->show();
+  c_.caption->setText(Ui(family.text).trimmed() + " - " + text(307) + "...");
+  c_.caption->show();
+  c_.titles->setFocus();
+}
+
+std::optional<int> FpTitleSearch::TitleAt(int position) const {
+  if (position < 0 || position >= static_cast<int>(titleLines_.size())) return std::nullopt;
+  return titleLines_[static_cast<std::size_t>(position)];
 }
 
 }  // namespace brujula::gui

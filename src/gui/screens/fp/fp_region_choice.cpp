@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QTableWidget>
 
 #include "core/text/text.h"
 #include "gui/platform/colours.h"
@@ -10,6 +11,7 @@
 #include "gui/screens/common/content_screen.h"
 #include "gui/screens/common/screen_style.h"
 #include "gui/screens/fp/fp_controls.h"
+#include "gui/screens/fp/fp_places_view.h"
 #include "gui/screens/fp/fp_widgets.h"
 
 namespace brujula::gui {
@@ -62,6 +64,18 @@ std::vector<int> FpRegionChoicePanel::Accept() {
   ListImp->clear();
   Close();
   return regions;
+}
+
+void ShowTitleReport(ContentScreen& screen, TitleReport& report, FpRegionChoicePanel& choice, FpPlacesView& places,
+                     QListWidget* preview) {
+  if (report.needsRegionChoice) {
+    choice.Open();
+    places.PanelEstrellas->show();
+    return;
+  }
+  choice.Close();
+  places.reja->hide();
+  PreviewAndPrint(screen, report.buffer, preview);
 }
 
 }  // namespace brujula::gui
