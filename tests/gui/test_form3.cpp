@@ -33,16 +33,7 @@ class TestForm3 : public QObject {
   std::unique_ptr<StartedProgram> p;
   TForm3* f = nullptr;
 
-  // The first title of the sample with centres in some region, and that region.
-  std::pair<int, int> titleWithCentres() {
-    const FpPlaces places{p->t.state.content.university, p->t.state.content.fp, FpGrade::Middle};
-    for (int t = 1; t <= p->t.state.content.fp.MiddleTitles.Count; ++t) {
-      const auto offers = RegionsOfferingTitle(places, t);
-      for (int r = 1; r <= kRegionCount; ++r)
-        if (offers[static_cast<std::size_t>(r)] && r != 9 && r != 13) return {t, r};
-    }
-    return {0, 0};
-  }
+  std::pair<int, int> titleWithCentres() { return testing::TitleWithCentres(p->t.state, FpGrade::Middle); }
   void snap(const char* name) { testing::SaveShot(f, QString("form3_") + name); }
   void clickRegion(int region) { testing::ClickMapRegion(*f->places, *p->t.state.masks, region); }
   // From the search by place: a region with centres, a province with towns, its first town's centres.

@@ -32,15 +32,7 @@ class TestForm8 : public QObject {
   TForm8* f = nullptr;
 
   void snap(const char* name) { testing::SaveShot(f, QString("form8_") + name); }
-  std::pair<int, int> titleWithCentres() {
-    const FpPlaces places{p->t.state.content.university, p->t.state.content.fp, FpGrade::Higher};
-    for (int t = 1; t <= p->t.state.content.fp.HigherTitles.Count; ++t) {
-      const auto offers = RegionsOfferingTitle(places, t);
-      for (int r = 1; r <= kRegionCount; ++r)
-        if (offers[static_cast<std::size_t>(r)] && r != 9 && r != 13) return {t, r};
-    }
-    return {0, 0};
-  }
+  std::pair<int, int> titleWithCentres() { return testing::TitleWithCentres(p->t.state, FpGrade::Higher); }
   void clickRegion(int region) { testing::ClickMapRegion(*f->places, *p->t.state.masks, region); }
   // Opens the title through its group, family and title lists.
   void openTitle(int title) {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <filesystem>
 
+#include "core/views/fp/fp_places.h"
 #include "gui/screens/fp/fp_places_view.h"
 
 namespace brujula::gui::testing {
@@ -29,6 +30,17 @@ void ClickMapRegion(FpPlacesView& places, const PointMasks& masks, int region) {
   const QPoint at = MaskPixel(masks.mapa, region);
   places.mapaMouseMove(at.x(), at.y());
   places.mapaClick();
+}
+
+std::pair<int, int> TitleWithCentres(const ProgramState& state, FpGrade grade) {
+  const FpPlaces places{state.content.university, state.content.fp, grade};
+  const TitleList& titles = TitleListOf(state.content.fp, grade);
+  for (int t = 1; t <= titles.Count; ++t) {
+    const auto offers = RegionsOfferingTitle(places, t);
+    for (int r = 1; r <= kRegionCount; ++r)
+      if (offers[static_cast<std::size_t>(r)] && r != 9 && r != 13) return {t, r};
+  }
+  return {0, 0};
 }
 
 void SaveShot(QWidget* widget, const QString& name) {

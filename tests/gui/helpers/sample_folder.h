@@ -5,8 +5,11 @@
 #include <QListWidget>
 #include <QPoint>
 #include <string>
+#include <utility>
 
+#include "core/startup/program_state.h"
 #include "core/tables/point_masks.h"
+#include "core/views/fp/fp_titles.h"
 #include "fixtures/temp_folder.h"
 #include "helpers/pdf_text.h"
 
@@ -32,6 +35,10 @@ QPoint MaskPixel(const PointMask<Height>& mask, int value) {
 
 // Points the mouse at a pixel of the region on the places machinery's regions map and clicks.
 void ClickMapRegion(FpPlacesView& places, const PointMasks& masks, int region);
+
+// The first title of the grade with centres in a region other than 9 and 13 (Catalonia and Madrid open maps
+// of their own), and that region; {0, 0} when the content has none.
+std::pair<int, int> TitleWithCentres(const ProgramState& state, FpGrade grade);
 
 // With BRUJULA_SHOTS set, the widget is saved there as "<name>.png" to look at.
 void SaveShot(QWidget* widget, const QString& name);
