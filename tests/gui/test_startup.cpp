@@ -2,11 +2,13 @@
 // screens created once with their names, and the main menu ending a start whose screens failed.
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QtTest>
 
 #include "core/startup/data_startup.h"
 #include "fixtures/minimal_folder.h"
 #include "gui/screens/common/content_screen.h"
+#include "gui/screens/chart/flomce.h"
 #include "gui/screens/common/shell_screen.h"
 #include "gui/platform/fonts.h"
 #include "gui/screens/menu/form0.h"
@@ -143,6 +145,12 @@ class StartupTest : public QObject {
       ContentScreen* university = t.ctx.screens.Form1;
       QCOMPARE(bool(university->windowState() & Qt::WindowMaximized), height < 700);
       QCOMPARE(university->client()->size(), QSize(1024, 768));
+      // The itineraries diagram scrolls there instead, at the top-left corner, no larger than its client.
+      ContentScreen* diagram = t.ctx.screens.Flomce;
+      QVERIFY(!(diagram->windowState() & Qt::WindowMaximized));
+      QCOMPARE(diagram->scrollArea()->verticalScrollBarPolicy(),
+               height < 700 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+      QVERIFY(diagram->width() <= 1024 && diagram->height() <= 768);
       DestroyScreens(t.ctx);
     }
   }

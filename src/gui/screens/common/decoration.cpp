@@ -22,7 +22,7 @@ void GradientFill(QPainter& painter, const QRect& rect, brujula::Colour from, br
   }
 }
 
-void DecorateScreen(ContentScreen& screen) {
+void DecorateScreen(ContentScreen& screen, LowDisplay low) {
   const AppContext& app = screen.app();
   const SharedPictures& pictures = app.pictures;
   const int w = ContentScreen::kClientWidth;
@@ -47,7 +47,7 @@ void DecorateScreen(ContentScreen& screen) {
   screen.degradeMapa2->lower();
 
   screen.setWindowTitle(Ui(app.state.text(338)));
-  PlaceScreenWindow(screen, *screen.scrollArea(), app.state.screenHeight);
+  PlaceScreenWindow(screen, *screen.scrollArea(), app.state.screenHeight, low);
 }
 
 }  // namespace brujula::gui

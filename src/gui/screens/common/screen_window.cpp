@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/views/decoration/decoration.h"
 
@@ -29,11 +30,18 @@ ScrollingClient MakeScrollingClient(QWidget& window, const QString& scrollName) 
   return out;
 }
 
-void PlaceScreenWindow(QWidget& window, QScrollArea& scroll, int screenHeight) {
+void PlaceScreenWindow(QWidget& window, QScrollArea& scroll, int screenHeight, LowDisplay low) {
   if (NeedsScrolling(screenHeight)) {
     scroll.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    window.setWindowState(Qt::WindowMaximized);
+    if (low == LowDisplay::Maximise) {
+      window.setWindowState(Qt::WindowMaximized);
+      return;
+    }
+    QRect area(0, 0, kClientWidth, kClientHeight);
+    if (const QScreen* display = QGuiApplication::primaryScreen()) area = display->availableGeometry();
+    window.resize(std::min(kClientWidth, area.width()), std::min(kClientHeight, area.height()));
+    window.move(area.topLeft());
     return;
   }
   scroll.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -18,9 +18,14 @@ struct ScrollingClient {
 
 // Builds the scroll area with its client inside `window`, filling it.
 ScrollingClient MakeScrollingClient(QWidget& window, const QString& scrollName);
-// Maximised with scrolling when `screenHeight` is below the small-screen limit; otherwise a fixed 1024 x
-// 768 window centred on the display, without scroll bars.
-void PlaceScreenWindow(QWidget& window, QScrollArea& scroll, int screenHeight);
+// What a window does on a display below the small-screen limit: it opens maximised and scrolls (every
+// content screen but one), or it keeps its size, as far as the display allows, at the top-left corner and
+// scrolls (the itineraries diagram).
+enum class LowDisplay { Maximise, Scroll };
+// On a low display as `low` says, with scroll bars as needed; otherwise a fixed 1024 x 768 window centred on
+// the display, without scroll bars.
+void PlaceScreenWindow(QWidget& window, QScrollArea& scroll, int screenHeight,
+                       LowDisplay low = LowDisplay::Maximise);
 
 // A control that paints a picture tiled over itself, from the small picture (never a full-size copy).
 class TiledPicture : public QWidget {
