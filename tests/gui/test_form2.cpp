@@ -14,6 +14,7 @@
 
 #include "gui/platform/gradient_button.h"
 #include "gui/screens/dialogs/form4.h"
+#include "gui/screens/fp/fini_pro.h"
 #include "gui/screens/fp/form3.h"
 #include "gui/screens/guidance/form2.h"
 #include "helpers/read_back.h"
@@ -265,6 +266,22 @@ class TestForm2 : public QObject {
     f->botContextualMouseUp();
     QCOMPARE(p->shownScreens(), QStringList({"Form2", "Certifica"}));
     p->t.ctx.navigation.Return(ScreenId::Certifica);
+    // The basic-grade buttons open that screen in its initial view, also after it was left with its own back
+    // button (the first click of each closes the open list).
+    TFIniPro* basic = p->t.ctx.screens.FIniPro;
+    for (int button : {46, 48}) {
+      f->b48Click(button);
+      QVERIFY(!f->diagramState.contentOpen);
+      f->b48Click(button);
+      f->FinishListAnimation();
+      f->botContextualMouseUp();
+      QCOMPARE(p->shownScreens(), QStringList({"Form2", "FIniPro"}));
+      QVERIFY(basic->ListSelFp->isVisible());
+      QVERIFY(basic->BotLug->isVisible());
+      QVERIFY(basic->BotRetrocederFP->isVisible());
+      basic->BotRetrocederFPClick();
+      QCOMPARE(p->shownScreens(), QStringList{"Form2"});
+    }
     f->BitAcabarLogseClick();
     QCOMPARE(p->shownScreens(), QStringList{"form0"});
     QCOMPARE(f->diagramState.step, -1);
