@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as a school's machine gets it: built by scripts/package, unpacked with dpkg-deb -x
 # into a temporary root, the program found there started offscreen on its installed data (in Castilian,
-# then with a read-only data folder in the user's saved language), the desktop entry and the AppStream
-# metadata through their validators, and lintian without errors (its warnings are printed).
+# then with a read-only data folder in the user's saved language, then with a file missing), the desktop
+# entry and the AppStream metadata through their validators, and lintian without errors (its warnings are
+# printed).
 # Usage: check_package.sh SOURCE_DIR VERSION APP_ID
 set -euo pipefail
 src="$1"
@@ -70,6 +71,22 @@ mkdir -p "$work/home/.config/brujula"
 printf '\002' >"$work/home/.config/brujula/brujula.cfg"
 check_start "$(door galego)"
 echo "main menu shown in Castilian and, from the user's settings, in Galician"
+
+# A damaged installation: the check names the missing file on standard error and ends with status 1 at
+# once, without a message box waiting for a click (the certificates screen's file is read after the splash).
+rm "$work/home/.config/brujula/brujula.cfg"  # back to the installed language, Castilian
+mv "$data/cas/certificah" "$work/certificah"
+set +e
+HOME="$work/home" QT_QPA_PLATFORM=offscreen timeout 60 "$bin" -platform offscreen --check-start \
+  >"$work/shown" 2>"$work/start.err"
+status=$?
+set -e
+mv "$work/certificah" "$data/cas/certificah"
+[ "$status" -eq 1 ] || fail "a missing file: status $status, $(cat "$work/start.err")"
+grep -qF "Brujula: Faltan ficheros (cas/certificah)" "$work/start.err" \
+  || fail "the missing file is not named: $(cat "$work/start.err")"
+! grep -q "shown form0" "$work/shown" || fail "the main menu was shown with a file missing"
+echo "a missing file ends the check with status 1 before the main menu"
 
 desktop-file-validate "$root/usr/share/applications/$app.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app.metainfo.xml" || fail "appstreamcli validate"

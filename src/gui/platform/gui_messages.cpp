@@ -19,6 +19,7 @@ std::string OneLine(const std::string& message) {
 
 void GuiMessageSink::show(const std::string& message) {
   std::cerr << "Brujula: " << OneLine(message) << std::endl;
+  if (!boxesShown_) return;
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Brujula"), Ui(message), QMessageBox::Ok, parent_);
   box.exec();
 }

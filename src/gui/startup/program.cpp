@@ -30,6 +30,8 @@ int RunProgram(int argc, char** argv) {
   InstallFontSubstitutes();
 
   GuiMessageSink messages;
+  // The installation check runs unattended: a failed start is reported on standard error, not in a box.
+  messages.setBoxesShown(!command.checkStart);
   ProgramState state(messages);
   SharedPictures pictures;
   QtPictureLoader loader(pictures);
