@@ -58,6 +58,14 @@ class FpQuestionnaireService {
   virtual void StartIntermediateQuestionnaire() = 0;
 };
 
+// The basic-grade screen in its initial view (the family list with the search by place), asked for by the
+// itineraries diagram before it opens the screen.
+class BasicGradeService {
+ public:
+  virtual ~BasicGradeService() = default;
+  virtual void ShowInitialView() = 0;
+};
+
 struct ScreenServices {
   DegreeRequirementsService* degreeRequirements = nullptr;
   StarsMapService* starsMap = nullptr;
@@ -65,6 +73,7 @@ struct ScreenServices {
   CutoffMarksService* cutoffMarks = nullptr;
   JobsChartsService* jobsCharts = nullptr;
   FpQuestionnaireService* fpQuestionnaire = nullptr;
+  BasicGradeService* basicGrade = nullptr;
 };
 
 }  // namespace brujula::gui

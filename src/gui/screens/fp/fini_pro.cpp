@@ -29,6 +29,7 @@ const QRect kDetails(40, 170, 470, 400);
 }  // namespace
 
 TFIniPro::TFIniPro(AppContext& app) : ContentScreen(app, ScreenId::FIniPro) {
+  app.services.basicGrade = this;
   DecorateScreen(*this);
   QWidget* c = client();
   const ProgramState& s = state();
@@ -129,7 +130,9 @@ TFIniPro::TFIniPro(AppContext& app) : ContentScreen(app, ScreenId::FIniPro) {
   assistant_->Start();
 }
 
-TFIniPro::~TFIniPro() = default;
+TFIniPro::~TFIniPro() {
+  if (app().services.basicGrade == this) app().services.basicGrade = nullptr;
+}
 
 QString TFIniPro::text(int n) const { return Display(state().text(n)); }
 

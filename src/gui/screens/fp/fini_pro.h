@@ -19,11 +19,12 @@ class FpPlacesView;
 class GradientButton;
 class HelpAssistant;
 
-class TFIniPro : public ContentScreen {
+class TFIniPro : public ContentScreen, public BasicGradeService {
   Q_OBJECT
  public:
   explicit TFIniPro(AppContext& app);
   ~TFIniPro() override;
+  void ShowInitialView() override { PrepareFromMenu(); }
 
   QLabel* LabelFPIp1 = nullptr;
   QLabel* LabelAno = nullptr;

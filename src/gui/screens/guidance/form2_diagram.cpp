@@ -12,7 +12,6 @@
 #include "gui/platform/colours.h"
 #include "gui/platform/gradient_button.h"
 #include "gui/screens/common/screen_style.h"
-#include "gui/screens/fp/fini_pro.h"
 #include "gui/screens/guidance/form2.h"
 #include "gui/screens/guidance/guidance_common.h"
 #include "gui/startup/screen_creation.h"
@@ -272,7 +271,7 @@ void TForm2::botContextualMouseUp() {
     case 48:
       // The basic-grade screen opens in its initial view, as from the menu.
       EnsureScreen(app(), ScreenId::FIniPro);
-      if (TFIniPro* basic = app().screens.FIniPro) basic->PrepareFromMenu();
+      if (BasicGradeService* basic = app().services.basicGrade) basic->ShowInitialView();
       navigation().Open(ScreenId::FIniPro, screenId(), true);
       break;
     case 47: navigation().Open(ScreenId::Form3, screenId(), true); break;
