@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/views/fp/fp_print.h"
+#include "gui/platform/gradient_button.h"
 
 class QFrame;
 class QLabel;
@@ -17,7 +18,6 @@ namespace brujula::gui {
 
 class ContentScreen;
 class FpPlacesView;
-class GradientButton;
 
 class FpRegionChoicePanel : public QObject {
   Q_OBJECT
