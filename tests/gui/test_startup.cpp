@@ -145,12 +145,12 @@ class StartupTest : public QObject {
       ContentScreen* university = t.ctx.screens.Form1;
       QCOMPARE(bool(university->windowState() & Qt::WindowMaximized), height < 700);
       QCOMPARE(university->client()->size(), QSize(1024, 768));
-      // The itineraries diagram scrolls there instead, at the top-left corner, no larger than its client.
-      ContentScreen* diagram = t.ctx.screens.Flomce;
-      QVERIFY(!(diagram->windowState() & Qt::WindowMaximized));
-      QCOMPARE(diagram->scrollArea()->verticalScrollBarPolicy(),
+      // The education system chart scrolls there instead, at the top-left corner, no larger than its client.
+      ContentScreen* chart = t.ctx.screens.Flomce;
+      QVERIFY(!(chart->windowState() & Qt::WindowMaximized));
+      QCOMPARE(chart->scrollArea()->verticalScrollBarPolicy(),
                height < 700 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-      QVERIFY(diagram->width() <= 1024 && diagram->height() <= 768);
+      QVERIFY(chart->width() <= 1024 && chart->height() <= 768);
       DestroyScreens(t.ctx);
     }
   }

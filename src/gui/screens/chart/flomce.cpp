@@ -146,7 +146,7 @@ constexpr std::array<std::array<int, 2>, kChartButtons + 1> kButtonPlaces = {{
 }  // namespace
 
 TFlomce::TFlomce(AppContext& app) : ContentScreen(app, ScreenId::Flomce) {
-  // The diagram scrolls on a low display but keeps its window size.
+  // The education system chart scrolls on a low display but keeps its window size.
   DecorateScreen(*this, LowDisplay::Scroll);
   const ProgramState& s = state();
   auto T = [&s](int n) { return Ui(s.text(n)); };

@@ -20,7 +20,7 @@ struct ScrollingClient {
 ScrollingClient MakeScrollingClient(QWidget& window, const QString& scrollName);
 // What a window does on a display below the small-screen limit: it opens maximised and scrolls (every
 // content screen but one), or it keeps its size, as far as the display allows, at the top-left corner and
-// scrolls (the itineraries diagram).
+// scrolls (the education system chart).
 enum class LowDisplay { Maximise, Scroll };
 // On a low display as `low` says, with scroll bars as needed; otherwise a fixed 1024 x 768 window centred on
 // the display, without scroll bars.

@@ -70,9 +70,9 @@ void FpTitleSearch::Click(int position) {
   if (position < 0) return;
   const FpTables& fp = state_.content.fp;
   if (groupLevel_) {
-    selectedGroup_ = position + 1;
-    familyItems_ = FillFamilyList(c_.families, fp, grade_, selectedGroup_, state_.text(82), lastIcon_);
-    c_.families->setFixedHeight(selectedGroup_ == 6 ? groupsHeight_ : familiesHeight_);
+    const int group = position + 1;
+    familyItems_ = FillFamilyList(c_.families, fp, grade_, group, state_.text(82), lastIcon_);
+    c_.families->setFixedHeight(group == 6 ? groupsHeight_ : familiesHeight_);
     groupLevel_ = false;
     c_.heading->setText(text(578));
     return;

@@ -61,7 +61,6 @@ class FpTitleSearch {
   int familiesHeight_;
   int groupsHeight_;
   bool groupLevel_ = true;
-  int selectedGroup_ = 0;
   std::vector<FamilyItem> familyItems_;
   std::vector<int> titleLines_;
   int lastIcon_ = 9;
