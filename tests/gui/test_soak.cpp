@@ -1,11 +1,15 @@
 // A random-action soak of the real program on a copy of the compiled sample folder: clicks anywhere in the
-// shown window and on controls found by type, key presses, ticks of the program's timers and pauses, with every modal
-// question answered at random (never "yes" to leaving) and every file chosen inside a scratch folder.
-// After each action the program must still run and show at most one content screen. It covers whatever
-// screens exist, so it grows with them.
+// shown window and on controls found by type (half the time one of those clicked least so far, so that the
+// soak goes deep into each screen), key presses, the window's close button, ticks of the program's timers
+// (a few at random after every action, as time passes for a user, and now and then a burst) and pauses,
+// with every modal question answered at random (never "yes" to leaving) and every file chosen inside a
+// scratch folder. A small window shown beside a screen (the stars map) gets some of the actions.
+// After each action the program must still run and show at most one content screen in front. It covers
+// whatever screens exist, so it grows with them; at the end it names the screens it did not reach.
 //
-// BRUJULA_SOAK_SEED=n chooses the seed (the default is fixed, so a run is repeated exactly), and
-// BRUJULA_SOAK_ACTIONS=n the number of actions (2000 by default; a long run is 50000).
+// BRUJULA_SOAK_SEED=n chooses the seed (the default is fixed, so a run is repeated exactly),
+// BRUJULA_SOAK_ACTIONS=n the number of actions (2000 by default; a long run is 50000), and
+// BRUJULA_SOAK_TRACE=1 prints every action as it is done.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -14,9 +18,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
+#include <climits>
 #include <csignal>
 #include <deque>
 #include <filesystem>
@@ -28,6 +36,7 @@
 #endif
 
 #include "core/startup/data_startup.h"
+#include "core/startup/screens.h"
 #include "fixtures/temp_folder.h"
 #include "gui/platform/colours.h"
 #include "gui/platform/report_printer.h"
@@ -94,7 +103,7 @@ class SoakDialogs : public testing::ScriptedDialogs {
       file = scratch_ + "/" + QString::number(++files_) + "_" + (base.isEmpty() ? QStringLiteral("saved") : base);
     }
     answerSave(file);
-    note(QStringLiteral("  save dialog answered '%1'").arg(file));
+    note(QStringLiteral("  save dialog answered '%1'").arg(shown(file)));
     return ScriptedDialogs::saveFileName(parent, caption, suggestedName, filter);
   }
 
@@ -102,12 +111,16 @@ class SoakDialogs : public testing::ScriptedDialogs {
     const bool accepted = pick(3) > 0;
     const QString file = scratch_ + "/" + QString::number(++files_) + "_print.pdf";
     answerPrinter(accepted, file);
-    note(QStringLiteral("  print dialog answered %1").arg(accepted ? file : QStringLiteral("cancel")));
+    note(QStringLiteral("  print dialog answered %1").arg(accepted ? shown(file) : QStringLiteral("cancel")));
     return ScriptedDialogs::choosePrinter(parent, printer);
   }
 
  private:
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  // A chosen file as the log shows it: inside the scratch folder, whose name changes from run to run.
+  QString shown(const QString& file) const {
+    return file.isEmpty() ? file : QStringLiteral("scratch/") + QFileInfo(file).fileName();
+  }
   std::mt19937& random_;
   QString scratch_;
   int files_ = 0;
@@ -144,11 +157,33 @@ int EnvironmentNumber(const char* name, int fallback) {
   return ok ? value : fallback;
 }
 
+// The program's windows in an order that does not depend on where they are in memory (Qt keeps them in a
+// hash set), so that a seed repeats the same run.
+QWidgetList TopLevelWindows() {
+  QWidgetList windows = QApplication::topLevelWidgets();
+  std::stable_sort(windows.begin(), windows.end(), [](const QWidget* a, const QWidget* b) {
+    const int byName = QString::compare(a->objectName(), b->objectName());
+    return byName != 0 ? byName < 0 : qstrcmp(a->metaObject()->className(), b->metaObject()->className()) < 0;
+  });
+  return windows;
+}
+
+// The content screens shown in front. A screen that opened another and stays shown beneath it on purpose
+// (the itineraries diagram beneath the screens it opens) is not counted: the one in front covers it.
 QList<ContentScreen*> ShownContentScreens() {
   QList<ContentScreen*> shown;
-  for (QWidget* w : QApplication::topLevelWidgets())
+  for (QWidget* w : TopLevelWindows())
     if (auto* screen = qobject_cast<ContentScreen*>(w); screen && screen->isVisible()) shown << screen;
-  return shown;
+  QList<ContentScreen*> front;
+  for (ContentScreen* screen : shown) {
+    bool beneath = false;
+    for (ContentScreen* other : shown) {
+      const ScreenOrigin origin = other->navigation().origin(other->screenId());
+      if (other != screen && origin.callerStaysShown && origin.caller == screen->screenId()) beneath = true;
+    }
+    if (!beneath) front << screen;
+  }
+  return front;
 }
 
 QString Describe(const QWidget* w) {
@@ -161,31 +196,58 @@ QString Describe(const QWidget* w) {
 
 }  // namespace
 
-// The program's named timers (its animations) tick only when the soak fires them, not by the clock, so
-// that a seed repeats the same run however fast the machine is.
+// The program's timers (its animations) tick only when the soak fires them, not by the clock, so that a
+// seed repeats the same run however fast the machine is. Only the soak's own watchdog, which has no
+// parent, runs by the clock.
 class TimerGate : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Timer)
-      if (auto* timer = qobject_cast<QTimer*>(watched); timer && !timer->objectName().isEmpty()) return true;
+      if (auto* timer = qobject_cast<QTimer*>(watched); timer && timer->parent()) return true;
     return false;
   }
 };
+
+// The running timers of the program's windows, of the shown ones only or of all.
+QList<QPointer<QTimer>> RunningTimers(bool shownOnly) {
+  QList<QPointer<QTimer>> running;
+  for (QWidget* w : TopLevelWindows())
+    if (w->isVisible() || !shownOnly)
+      for (QTimer* timer : w->findChildren<QTimer*>())
+        if (timer->isActive()) running << timer;
+  return running;
+}
+
+QString TimerName(const QTimer* timer) {
+  return timer->objectName().isEmpty() ? QStringLiteral("(unnamed timer)") : timer->objectName();
+}
+
+// Fires the timer up to `ticks` times, as the clock would; it may stop or be destroyed on the way.
+void Tick(const QPointer<QTimer>& timer, int ticks) {
+  for (int i = 0; i < ticks && timer && timer->isActive(); ++i) {
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    QCoreApplication::processEvents();
+  }
+}
 
 class Soak : public QObject {
   Q_OBJECT
 
  private slots:
   void randomActionsKeepTheProgramRunning();
+  void aSeedRepeatsItsRun();
 
  private:
+  void run(unsigned seed, int actions);
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
   QWidget* currentWindow() const;
+  QWidget* actionWindow();
   void act(int step);
   void clickAnywhere(QWidget* window);
   void clickControl(QWidget* window);
   void pressKey(QWidget* window);
   void tickTimer();
+  void timePasses();
   void log(const QString& line);
   QString report(const QString& problem) const;
   void closeStrayModals();
@@ -195,14 +257,48 @@ class Soak : public QObject {
   std::deque<QString> last_;
   Program* program_ = nullptr;
   QStringList strays_;
-  QSet<QString> visited_;  // the windows the actions went to
+  QMap<QString, int> visited_;  // the windows the actions went to, with how many went to each
+  QHash<QString, int> chosen_;  // how often each control was clicked, by its description
+  bool trace_ = false;  // every action printed as it is done
   std::size_t digest_ = 0;  // of every action: two runs of one seed give the same
 };
 
 void Soak::randomActionsKeepTheProgramRunning() {
-  seed_ = static_cast<unsigned>(EnvironmentNumber("BRUJULA_SOAK_SEED", 18));
-  const int actions = EnvironmentNumber("BRUJULA_SOAK_ACTIONS", 2000);
+  trace_ = EnvironmentNumber("BRUJULA_SOAK_TRACE", 0) != 0;
+  run(static_cast<unsigned>(EnvironmentNumber("BRUJULA_SOAK_SEED", 18)), EnvironmentNumber("BRUJULA_SOAK_ACTIONS", 2000));
+}
+
+// A failure can then be replayed from its seed: two processes given the same seed do the same actions,
+// whatever else the machine does meanwhile (the digest sums up every action and what followed from it).
+void Soak::aSeedRepeatsItsRun() {
+  QStringList digests;
+  for (int run = 0; run < 2; ++run) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("BRUJULA_SOAK_SEED", "18");
+    environment.insert("BRUJULA_SOAK_ACTIONS", "1000");
+    environment.remove("BRUJULA_SOAK_TRACE");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"randomActionsKeepTheProgramRunning"});
+    QVERIFY(child.waitForFinished(600000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+    const QRegularExpressionMatch digest = QRegularExpression("digest ([0-9a-f]+)").match(output);
+    QVERIFY2(digest.hasMatch(), qPrintable(output));
+    digests << digest.captured(1);
+  }
+  QCOMPARE(digests[1], digests[0]);
+}
+
+void Soak::run(unsigned seed, int actions) {
+  seed_ = seed;
   random_.seed(seed_);
+  last_.clear();
+  strays_.clear();
+  visited_.clear();
+  chosen_.clear();
+  digest_ = 0;
   qInfo("soak: seed %u, %d actions (BRUJULA_SOAK_SEED, BRUJULA_SOAK_ACTIONS)", seed_, actions);
 
   Program program(random_);
@@ -231,6 +327,7 @@ void Soak::randomActionsKeepTheProgramRunning() {
   for (int step = 1; step <= actions; ++step) {
     act(step);
     QCoreApplication::processEvents();
+    timePasses();
     const QList<ContentScreen*> shown = ShownContentScreens();
     if (shown.size() > 1) {
       QStringList names;
@@ -244,12 +341,19 @@ void Soak::randomActionsKeepTheProgramRunning() {
   g_crashReport.clear();
   qInstallMessageHandler(g_previousHandler);
   qApp->removeEventFilter(&gate);
-  QStringList visited = visited_.values();
-  visited.sort();
+  QStringList visited;
+  for (auto it = visited_.cbegin(); it != visited_.cend(); ++it)
+    visited << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
   qInfo("soak: %d actions done (digest %zx) in %s; %d dialogs, %d save and %d print questions, %d messages",
         actions, digest_, qPrintable(visited.join(", ")), int(program.dialogs.execAsked.size()),
         int(program.dialogs.saveAsked.size()), program.dialogs.printerAsked, int(program.sink.messages.size()));
   for (const std::string& message : program.sink.messages) qInfo("soak: message \"%s\"", message.c_str());
+  // Every screen a user can reach: Form4 is not among them, as its questions are answered through Dialogs.
+  QStringList unreached;
+  for (const ScreenCreationStep& row : ScreenCreationOrder())
+    if (row.screen != ScreenId::Form4 && !visited_.contains(QString::fromLatin1(ScreenName(row.screen))))
+      unreached << QString::fromLatin1(ScreenName(row.screen));
+  qInfo("soak: screens not reached: %s", unreached.isEmpty() ? "none" : qPrintable(unreached.join(", ")));
   program_ = nullptr;
 }
 
@@ -257,27 +361,46 @@ QWidget* Soak::currentWindow() const {
   if (QWidget* popup = QApplication::activePopupWidget()) return popup;
   const QList<ContentScreen*> shown = ShownContentScreens();
   if (!shown.isEmpty()) return shown.front();
-  for (QWidget* w : QApplication::topLevelWidgets())
+  for (QWidget* w : TopLevelWindows())
     if (w->isVisible() && !w->objectName().isEmpty() && w->isWindow() && !qobject_cast<QDialog*>(w)) return w;
   return nullptr;
 }
 
-void Soak::act(int step) {
+// The window an action goes to: the shown content screen (or the menu, or an open popup), and now and
+// then a small window shown beside it, such as the stars map over the university screen.
+QWidget* Soak::actionWindow() {
   QWidget* window = currentWindow();
+  if (!window || QApplication::activePopupWidget()) return window;
+  QList<QWidget*> besides;
+  for (QWidget* w : TopLevelWindows())
+    if (w != window && w->isVisible() && !w->objectName().isEmpty() && !qobject_cast<ContentScreen*>(w) &&
+        !qobject_cast<QDialog*>(w) && w != program_->ctx.screens.form0)
+      besides << w;
+  if (!besides.isEmpty() && pick(4) == 0) return besides[pick(static_cast<int>(besides.size()))];
+  return window;
+}
+
+void Soak::act(int step) {
+  QWidget* window = actionWindow();
   if (!window) return;
   const int kind = pick(100);
-  visited_.insert(window->objectName().isEmpty() ? QString(window->metaObject()->className()) : window->objectName());
+  ++visited_[window->objectName().isEmpty() ? QString(window->metaObject()->className()) : window->objectName()];
   last_.push_back(QStringLiteral("%1: in %2").arg(step).arg(Describe(window)));
+  if (trace_) std::fprintf(stderr, "%s\n", qPrintable(last_.back()));
   while (last_.size() > 20) last_.pop_front();
   if (kind < 30)
     clickAnywhere(window);
   else if (kind < 60)
     clickControl(window);
-  else if (kind < 85)
+  else if (kind < 84)
     pressKey(window);
-  else if (kind < 95)
+  else if (kind < 94)
     tickTimer();
-  else {
+  else if (kind < 95) {
+    // The window's close button, as the title bar sends it.
+    log(QStringLiteral("  close %1").arg(Describe(window)));
+    window->close();
+  } else {
     const int ms = pick(250);
     log(QStringLiteral("  wait %1 ms").arg(ms));
     QTest::qWait(ms);
@@ -321,8 +444,27 @@ void Soak::clickControl(QWidget* window) {
   collect(static_cast<QAbstractSlider*>(nullptr));
   collect(static_cast<QTabBar*>(nullptr));
   if (kinds.isEmpty()) return clickAnywhere(window);
-  const QList<QWidget*>& controls = kinds[pick(static_cast<int>(kinds.size()))];
-  QWidget* control = controls[pick(static_cast<int>(controls.size()))];
+  QWidget* control = nullptr;
+  if (pick(2) == 0) {
+    const QList<QWidget*>& controls = kinds[pick(static_cast<int>(kinds.size()))];
+    control = controls[pick(static_cast<int>(controls.size()))];
+  } else {
+    // Half the time one of the controls clicked least so far: a panel that has just opened gets its
+    // buttons tried soon, so the soak goes deeper than the first controls of each screen.
+    QList<QWidget*> least;
+    int fewest = INT_MAX;
+    for (const QList<QWidget*>& controls : kinds)
+      for (QWidget* w : controls) {
+        const int n = chosen_.value(Describe(w));
+        if (n < fewest) {
+          least.clear();
+          fewest = n;
+        }
+        if (n == fewest) least << w;
+      }
+    control = least[pick(static_cast<int>(least.size()))];
+  }
+  ++chosen_[Describe(control)];
   if (auto* view = qobject_cast<QAbstractItemView*>(control)) control = view->viewport();
   const QPoint at(pick(std::max(1, control->width())), pick(std::max(1, control->height())));
   if (auto* field = qobject_cast<QLineEdit*>(control); field && pick(2) == 0) {
@@ -359,24 +501,30 @@ void Soak::pressKey(QWidget* window) {
 
 void Soak::tickTimer() {
   // The animations run on timers: firing one now plays them at the soak's pace instead of the clock's.
-  QList<QTimer*> running;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    for (QTimer* timer : w->findChildren<QTimer*>())
-      if (timer->isActive() && !timer->objectName().isEmpty()) running << timer;
+  // Mostly a timer of a shown window (a door opening, a blinking map), now and then one that a hidden
+  // screen left running.
+  const QList<QPointer<QTimer>> running = RunningTimers(pick(4) > 0);
   if (running.isEmpty()) {
     log("  no timer running");
     return;
   }
-  QTimer* timer = running[pick(static_cast<int>(running.size()))];
+  const QPointer<QTimer> timer = running[pick(static_cast<int>(running.size()))];
   // A burst of ticks lets an animation run to its end now and then.
   const int ticks = 1 + pick(40);
   log(QStringLiteral("  tick timer %1 of %2 up to %3 times")
-          .arg(timer->objectName(), Describe(qobject_cast<QWidget*>(timer->parent())))
+          .arg(TimerName(timer), Describe(qobject_cast<QWidget*>(timer->parent())))
           .arg(ticks));
-  const QPointer<QTimer> alive(timer);
-  for (int i = 0; i < ticks && alive && alive->isActive(); ++i) {
-    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-    QCoreApplication::processEvents();
+  Tick(timer, ticks);
+}
+
+// Between two actions of a user time passes: each running timer of a shown window ticks now and then, so
+// that a door opens or a list scrolls on while the soak goes on acting.
+void Soak::timePasses() {
+  for (const QPointer<QTimer>& timer : RunningTimers(true)) {
+    const int ticks = pick(4);
+    if (ticks == 0 || !timer) continue;
+    log(QStringLiteral("  tick %1 %2 times").arg(TimerName(timer)).arg(ticks));
+    Tick(timer, ticks);
   }
 }
 
@@ -385,6 +533,7 @@ void Soak::log(const QString& line) {
   digest_ = digest_ * 31 + qHash(line);
   if (last_.empty()) last_.emplace_back();
   last_.back() += "\n" + line;
+  if (trace_) std::fprintf(stderr, "%s\n", qPrintable(line));
   g_crashReport = report("the program crashed").toStdString() + "\n";
 }
 
@@ -405,6 +554,8 @@ void Soak::closeStrayModals() {
 int main(int argc, char** argv) {
   // A long soak runs for longer than the five minutes Qt Test allows a test function.
   if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) qputenv("QTEST_FUNCTION_TIMEOUT", "36000000");
+  // Nothing the program keeps in a hash may change its order from run to run.
+  QHashSeed::setDeterministicGlobalSeed();
   QApplication app(argc, argv);
   QTEST_SET_MAIN_SOURCE_PATH
   Soak soak;
