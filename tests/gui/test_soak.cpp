@@ -186,12 +186,28 @@ QList<ContentScreen*> ShownContentScreens() {
   return front;
 }
 
+// A widget by its class and name; one without a name, or one of Qt's own parts (their names begin with
+// "qt_", as a list's viewport), by the program's control it belongs to.
 QString Describe(const QWidget* w) {
   if (!w) return QStringLiteral("(none)");
   QString name = w->objectName();
-  for (const QWidget* p = w->parentWidget(); name.isEmpty() && p; p = p->parentWidget())
-    if (!p->objectName().isEmpty()) name = QStringLiteral("child of ") + p->objectName();
+  const bool qtPart = name.startsWith(QLatin1String("qt_"));
+  for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+    const QString owner = p->objectName();
+    if (owner.isEmpty() || owner.startsWith(QLatin1String("qt_"))) continue;
+    if (name.isEmpty()) name = QStringLiteral("child of ") + owner;
+    else if (qtPart) name += QStringLiteral(" of ") + owner;
+    break;
+  }
   return QStringLiteral("%1 '%2'").arg(w->metaObject()->className(), name);
+}
+
+// What the least-clicked choice counts a control by: a list or a grid also by how many rows it shows, so
+// that one whose content has changed (from groups to families, say) counts as new.
+QString ChoiceKey(const QWidget* w) {
+  if (const auto* view = qobject_cast<const QAbstractItemView*>(w); view && view->model())
+    return Describe(w) + QStringLiteral(" #%1").arg(view->model()->rowCount());
+  return Describe(w);
 }
 
 }  // namespace
@@ -455,7 +471,7 @@ void Soak::clickControl(QWidget* window) {
     int fewest = INT_MAX;
     for (const QList<QWidget*>& controls : kinds)
       for (QWidget* w : controls) {
-        const int n = chosen_.value(Describe(w));
+        const int n = chosen_.value(ChoiceKey(w));
         if (n < fewest) {
           least.clear();
           fewest = n;
@@ -464,7 +480,7 @@ void Soak::clickControl(QWidget* window) {
       }
     control = least[pick(static_cast<int>(least.size()))];
   }
-  ++chosen_[Describe(control)];
+  ++chosen_[ChoiceKey(control)];
   if (auto* view = qobject_cast<QAbstractItemView*>(control)) control = view->viewport();
   const QPoint at(pick(std::max(1, control->width())), pick(std::max(1, control->height())));
   if (auto* field = qobject_cast<QLineEdit*>(control); field && pick(2) == 0) {
