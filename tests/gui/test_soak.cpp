@@ -573,6 +573,9 @@ int main(int argc, char** argv) {
   // Nothing the program keeps in a hash may change its order from run to run.
   QHashSeed::setDeterministicGlobalSeed();
   QApplication app(argc, argv);
+  // Qt ignores a combo box popup's release for the double-click interval after it opens, by the clock:
+  // with no interval nothing Qt does depends on how fast the machine runs the soak.
+  QApplication::setDoubleClickInterval(0);
   QTEST_SET_MAIN_SOURCE_PATH
   Soak soak;
   return QTest::qExec(&soak, argc, argv);
