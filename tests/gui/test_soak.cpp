@@ -281,14 +281,15 @@ class Soak : public QObject {
 
 void Soak::randomActionsKeepTheProgramRunning() {
   trace_ = EnvironmentNumber("BRUJULA_SOAK_TRACE", 0) != 0;
-  run(static_cast<unsigned>(EnvironmentNumber("BRUJULA_SOAK_SEED", 18)), EnvironmentNumber("BRUJULA_SOAK_ACTIONS", 2000));
+  run(static_cast<unsigned>(EnvironmentNumber("BRUJULA_SOAK_SEED", 18)),
+      EnvironmentNumber("BRUJULA_SOAK_ACTIONS", 2000));
 }
 
 // A failure can then be replayed from its seed: two processes given the same seed do the same actions,
 // whatever else the machine does meanwhile (the digest sums up every action and what followed from it).
 void Soak::aSeedRepeatsItsRun() {
   QStringList digests;
-  for (int run = 0; run < 2; ++run) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("BRUJULA_SOAK_SEED", "18");
