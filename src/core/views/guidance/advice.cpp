@@ -16,16 +16,22 @@ std::string CutReport(const std::string& text) { return Utf8Left(text, kAdviceRe
 
 }  // namespace
 
+double AdviceTally::mark() const {
+  if (items.empty()) return 0;
+  return 10.0 * (countBase + static_cast<int>(counted.size())) / static_cast<double>(items.size());
+}
+
+AdviceTally AdviceAreaTally(const RecordBlock& groups, const std::vector<bool>& selected, int area) {
+  AdviceTally tally;
+  tally.items = GroupItems(groups, area);
+  for (int item : tally.items)
+    if (item >= 1 && Index(item) < selected.size() && selected[Index(item)]) tally.counted.push_back(item);
+  return tally;
+}
+
 AdviceMarks AdviceAreaMarks(const RecordBlock& groups, const std::vector<bool>& selected) {
   AdviceMarks marks{};
-  for (int g = 1; g <= kAdviceAreas; ++g) {
-    const std::vector<int> items = GroupItems(groups, g);
-    if (items.empty()) continue;
-    int chosen = 0;
-    for (int item : items)
-      if (item >= 1 && Index(item) < selected.size() && selected[Index(item)]) ++chosen;
-    marks[Index(g)] = 10.0 * (0.01 + chosen) / static_cast<double>(items.size());
-  }
+  for (int g = 1; g <= kAdviceAreas; ++g) marks[Index(g)] = AdviceAreaTally(groups, selected, g).mark();
   return marks;
 }
 

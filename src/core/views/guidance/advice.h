@@ -18,8 +18,18 @@ constexpr std::size_t kAdviceReportChars = 65;
 // Area g's mark is marks[g] (entry 0 unused).
 using AdviceMarks = std::array<double, kAdviceAreas + 1>;
 
-// 10 x (0.01 + selected item numbers of record g) / items of record g, for g = 1 to 12. `selected[i]`
-// tells whether item i is selected (missing entries are not). A record without items marks 0.
+// What makes area g's mark: the item numbers of record g and those of them that are selected. The
+// mark is 10 x (0.01 + counted items) / items of the record; a record without items marks 0.
+struct AdviceTally {
+  std::vector<int> items;    // record g, in its order
+  std::vector<int> counted;  // the selected ones among them, in record order (an item listed twice twice)
+  double countBase = 0.01;
+
+  double mark() const;
+};
+// `selected[i]` tells whether item i is selected (missing entries are not).
+AdviceTally AdviceAreaTally(const RecordBlock& groups, const std::vector<bool>& selected, int area);
+// The marks of areas 1 to 12, each from its tally.
 AdviceMarks AdviceAreaMarks(const RecordBlock& groups, const std::vector<bool>& selected);
 // The average of two lists' marks, area by area.
 AdviceMarks AverageMarks(const AdviceMarks& qualities, const AdviceMarks& interests);

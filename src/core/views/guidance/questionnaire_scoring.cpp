@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "core/tables/links.h"
 #include "core/text/text.h"
@@ -42,11 +43,10 @@ int OptionOf(const Answers& answers, int question) {
   return question >= 1 && Index(question) < answers.size() ? answers[Index(question)] : 1;
 }
 
-int QuestionPoints(const GuidanceTables& g, const Answers& answers, int q) {
-  return Points(g.WeightClass[Index(q)], g.AnswerType[Index(q)], OptionOf(answers, q));
+AnswerContribution ContributionOf(const GuidanceTables& g, const Answers& answers, int q) {
+  const int option = OptionOf(answers, q);
+  return {q, option, Points(g.WeightClass[Index(q)], g.AnswerType[Index(q)], option), MaxPoints(g.WeightClass[Index(q)])};
 }
-
-int QuestionMax(const GuidanceTables& g, int q) { return MaxPoints(g.WeightClass[Index(q)]); }
 
 std::string Cut(const std::string& text) { return Utf8Left(text, kResultLineChars); }
 
@@ -121,44 +121,61 @@ std::string QuestionText(const GuidanceTables& g, int question) {
   return Utf8Mid(PadToWidth(g.QuestionTable[Index(question)], 51), 3, 49);
 }
 
-double FirstPartMark(const GuidanceTables& g, const Answers& answers) {
+double MarkTally::pointsSum() const {
   double sum = 0;
-  double max = kFirstPartMaxBase;
-  const int last = std::min(kFirstPartLength, QuestionCount(g));
-  for (int q = 1; q <= last; ++q) {
-    sum += QuestionPoints(g, answers, q);
-    max += QuestionMax(g, q);
-  }
-  return 10.0 * sum / max;
+  for (const AnswerContribution& a : answers) sum += a.points;
+  return sum;
 }
 
-GroupMark AreaMarkOf(const QuestionnaireSources& s, const Answers& answers, int group) {
-  double s1 = 0, m1 = kAreaMaxBase, s2 = 0, m2 = kAreaMaxBase;
+double MarkTally::maxSum() const {
+  double max = maxBase;
+  for (const AnswerContribution& a : answers) max += a.max;
+  return max;
+}
+
+double MarkTally::mark() const { return 10.0 * pointsSum() / maxSum(); }
+
+MarkTally FirstPartTally(const GuidanceTables& g, const Answers& answers) {
+  MarkTally tally;
+  tally.maxBase = kFirstPartMaxBase;
+  const int last = std::min(kFirstPartLength, QuestionCount(g));
+  for (int q = 1; q <= last; ++q) tally.answers.push_back(ContributionOf(g, answers, q));
+  return tally;
+}
+
+double FirstPartMark(const GuidanceTables& g, const Answers& answers) { return FirstPartTally(g, answers).mark(); }
+
+GroupTally AreaTallyOf(const QuestionnaireSources& s, const Answers& answers, int group) {
+  GroupTally tally;
+  tally.area.maxBase = kAreaMaxBase;
+  tally.secondPart.maxBase = kAreaMaxBase;
   const int questions = QuestionCount(s.guidance);
   for (int q : GroupItems(s.university.QuestionGroups, group)) {
     if (q < 1 || q > questions) continue;
-    const int points = QuestionPoints(s.guidance, answers, q);
-    const int max = QuestionMax(s.guidance, q);
-    s1 += points;
-    m1 += max;
-    if (q > kFirstPartLength) {
-      s2 += points;
-      m2 += max;
-    }
+    const AnswerContribution answer = ContributionOf(s.guidance, answers, q);
+    tally.area.answers.push_back(answer);
+    if (q > kFirstPartLength) tally.secondPart.answers.push_back(answer);
   }
-  return {10.0 * s1 / m1, 10.0 * s2 / m2};
+  return tally;
+}
+
+GroupMark AreaMarkOf(const QuestionnaireSources& s, const Answers& answers, int group) {
+  const GroupTally tally = AreaTallyOf(s, answers, group);
+  return {tally.area.mark(), tally.secondPart.mark()};
+}
+
+MarkTally AdviceGroupTally(const QuestionnaireSources& s, const Answers& answers, int group, int questionsInPlay) {
+  MarkTally tally;
+  const int last = std::min(questionsInPlay, QuestionCount(s.guidance));
+  for (int q : GroupItems(s.university.QuestionGroups, group))
+    if (q >= 1 && q <= last) tally.answers.push_back(ContributionOf(s.guidance, answers, q));
+  return tally;
 }
 
 AdviceMark AdviceGroupMark(const QuestionnaireSources& s, const Answers& answers, int group, int questionsInPlay) {
-  double sum = 0, max = 0;
-  const int last = std::min(questionsInPlay, QuestionCount(s.guidance));
-  for (int q : GroupItems(s.university.QuestionGroups, group)) {
-    if (q < 1 || q > last) continue;
-    sum += QuestionPoints(s.guidance, answers, q);
-    max += QuestionMax(s.guidance, q);
-  }
-  if (max <= 0) return {};
-  return {10.0 * sum / max, true};
+  const MarkTally tally = AdviceGroupTally(s, answers, group, questionsInPlay);
+  if (tally.maxSum() <= 0) return {};
+  return {tally.mark(), true};
 }
 
 std::string FormatMarkW41(double mark) {
@@ -228,21 +245,29 @@ ShortResult ShortVerdictLines(const TextSlots& t, const GuidanceTables& g, doubl
 }
 
 ShortResult BuildShortResult(const QuestionnaireSources& s, const Answers& answers, bool& retryAllowed) {
-  const double mark = FirstPartMark(s.guidance, answers);
+  MarkTally firstPart = FirstPartTally(s.guidance, answers);
+  const double mark = firstPart.mark();
   bool someAdviceBelow6 = false;
   for (int g = kFirstAdviceGroup; g <= kLastAdviceGroup && !someAdviceBelow6; ++g) {
     const AdviceMark advice = AdviceGroupMark(s, answers, g, kFirstPartLength);
     someAdviceBelow6 = advice.defined && advice.mark < 6;
   }
-  return ShortVerdictLines(s.texts, s.guidance, mark, someAdviceBelow6, retryAllowed);
+  ShortResult result = ShortVerdictLines(s.texts, s.guidance, mark, someAdviceBelow6, retryAllowed);
+  result.firstPart = std::move(firstPart);
+  return result;
 }
 
 FullResult BuildFullResult(const QuestionnaireSources& s, const Answers& answers) {
   FullResult r;
   const GuidanceTables& g = s.guidance;
   const TextSlots& t = s.texts;
-  r.firstPartMark = FirstPartMark(g, answers);
-  for (int group = 1; group <= kQuestionGroups; ++group) r.marks[Index(group)] = AreaMarkOf(s, answers, group);
+  r.firstPart = FirstPartTally(g, answers);
+  r.firstPartMark = r.firstPart.mark();
+  for (int group = 1; group <= kQuestionGroups; ++group) {
+    GroupTally& tally = r.tallies[Index(group)];
+    tally = AreaTallyOf(s, answers, group);
+    r.marks[Index(group)] = {tally.area.mark(), tally.secondPart.mark()};
+  }
 
   std::vector<double> first(kRankedAreas + 1, 0.0), second(kRankedAreas + 1, 0.0);
   for (int a = 1; a <= kRankedAreas; ++a) {

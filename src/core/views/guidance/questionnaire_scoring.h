@@ -57,14 +57,45 @@ struct QuestionnaireSources {
   const TextSlots& texts;
 };
 
+// One answer as a mark counts it: the points its option brought and the most it could bring.
+struct AnswerContribution {
+  int question = 0;
+  int option = 1;
+  int points = 0;
+  int max = 0;
+};
+
+// A mark as the questionnaire counts it: 10 x S / M, S the points of its answers and M `maxBase` plus
+// their maxima, both summed in the order the answers were counted. Every mark of the interests
+// questionnaire is computed from one of these, so its answers are exactly what made the mark.
+struct MarkTally {
+  std::vector<AnswerContribution> answers;  // a question listed twice in a group is counted twice
+  double maxBase = 0;
+
+  double pointsSum() const;
+  double maxSum() const;  // maxBase + every maximum
+  double mark() const;
+};
+
+// Questions 1 to 35, M starting at 0.01.
+MarkTally FirstPartTally(const GuidanceTables& g, const Answers& answers);
 // 10 x S / M over questions 1 to 35, M starting at 0.01.
 double FirstPartMark(const GuidanceTables& g, const Answers& answers);
+
+struct GroupTally {
+  MarkTally area;        // every listed question, M starting at 0.05
+  MarkTally secondPart;  // the listed questions above 35 only
+};
+// Group g (1..20) of QuestionGroups. Question numbers that are not questions of the file count nothing.
+GroupTally AreaTallyOf(const QuestionnaireSources& s, const Answers& answers, int group);
+
 struct GroupMark {
   double area = 0;        // AreaMark: every listed question, M starting at 0.05
   double secondPart = 0;  // SecondPartAreaMark: the listed questions above 35 only
 };
-// Group g (1..20) of QuestionGroups. Question numbers that are not questions of the file count nothing.
 GroupMark AreaMarkOf(const QuestionnaireSources& s, const Answers& answers, int group);
+// Short mode, groups 14 to 19: the listed questions up to `questionsInPlay`, M starting at 0.
+MarkTally AdviceGroupTally(const QuestionnaireSources& s, const Answers& answers, int group, int questionsInPlay);
 // Short mode, groups 14 to 19: the listed questions up to `questionsInPlay`, M starting at 0. A group
 // without any such question has no mark: `defined` is false.
 struct AdviceMark {
@@ -86,6 +117,7 @@ struct ShortResult {
   std::vector<std::string> lines;  // ResultLines 1..13 (lines[0] is line 1)
   double firstPartMark = 0;
   bool continueToSecondPart = false;
+  MarkTally firstPart;  // what made the first-part mark (filled by BuildShortResult)
 };
 // The verdict of the first part. `retryAllowed` (RetryAllowed) is cleared the first time the mark falls
 // in the near-miss band from 4.4 up to 5.
@@ -98,6 +130,8 @@ struct FullResult {
   std::vector<std::string> lines;  // ResultLines 1..count (37 to 48 lines)
   double firstPartMark = 0;
   std::array<GroupMark, kQuestionGroups + 1> marks{};  // groups 1..20
+  MarkTally firstPart;                                  // what made firstPartMark
+  std::array<GroupTally, kQuestionGroups + 1> tallies;  // what made marks[g]
   std::vector<int> ranking;                            // AreaRanking: rank r is ranking[r - 1]
   std::vector<int> secondRanking;                      // by SecondPartAreaMark
   int firstRecommendationArea = 0;

@@ -113,19 +113,31 @@ std::vector<int> BuildFinalList(const CandidatePages& pages, const std::vector<s
   return final;
 }
 
+double ActivityTally::score() const {
+  double score = 0;
+  for (const ActivityContribution& part : parts) score += part.points;
+  return score;
+}
+
+ActivityTally ActivityTallyOf(const ProfessionsTables& p, int activity, const std::vector<FinalItem>& items) {
+  ActivityTally tally;
+  if (activity < 1 || activity > Count(p.ActivityCount, p.Activities.size())) return tally;
+  const std::string& code = p.Activities[Index(activity)].code;
+  const int statements = Count(p.ShortStatementCount, p.ShortStatements.size());
+  for (const FinalItem& item : items) {
+    if (item.statement < 1 || item.statement > statements) continue;
+    const ShortStatement& s = p.ShortStatements[Index(item.statement)];
+    if (SameCode(code, s.codeA)) tally.parts.push_back({item.statement, item.selected, false, item.selected ? 2.5 : 1.0});
+    if (SameCode(code, s.codeB)) tally.parts.push_back({item.statement, item.selected, true, item.selected ? 1.25 : 0.5});
+  }
+  return tally;
+}
+
 std::vector<ActivityScore> RankActivities(const ProfessionsTables& p, const std::vector<FinalItem>& items) {
   std::vector<ActivityScore> ranking;
   const int activities = Count(p.ActivityCount, p.Activities.size());
-  const int statements = Count(p.ShortStatementCount, p.ShortStatements.size());
   for (int a = 1; a <= activities; ++a) {
-    const std::string& code = p.Activities[Index(a)].code;
-    double score = 0;
-    for (const FinalItem& item : items) {
-      if (item.statement < 1 || item.statement > statements) continue;
-      const ShortStatement& s = p.ShortStatements[Index(item.statement)];
-      if (SameCode(code, s.codeA)) score += item.selected ? 2.5 : 1.0;
-      if (SameCode(code, s.codeB)) score += item.selected ? 1.25 : 0.5;
-    }
+    const double score = ActivityTallyOf(p, a, items).score();
     if (score > 0) ranking.push_back({a, score});
   }
   std::stable_sort(ranking.begin(), ranking.end(),

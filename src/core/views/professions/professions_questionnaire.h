@@ -56,6 +56,22 @@ struct ActivityScore {
   double score = 0;
 };
 
+// One final item's share of an activity's score: a code-A match brings 1.0 (2.5 when the item is the
+// one chosen), a code-B match 0.5 (1.25 chosen).
+struct ActivityContribution {
+  int statement = 0;
+  bool selected = false;
+  bool byCodeB = false;
+  double points = 0;
+};
+// What makes an activity's score: its contributions in the order of the final list, code A before code
+// B for each item; the score is their sum in that order.
+struct ActivityTally {
+  std::vector<ActivityContribution> parts;
+  double score() const;
+};
+ActivityTally ActivityTallyOf(const ProfessionsTables& p, int activity, const std::vector<FinalItem>& items);
+
 // Every activity with a positive score, best first; equal scores keep the activities' file order.
 // A code-A match adds 1.0 (2.5 when the item is selected), a code-B match 0.5 (1.25 selected).
 std::vector<ActivityScore> RankActivities(const ProfessionsTables& p, const std::vector<FinalItem>& items);
