@@ -63,6 +63,7 @@ const CapacityRow kCapacities[] = {
     {70, {{231, 233}, {235, 237}, {539, 549}, {689, 689}, {695, 695}, {726, 726}, {750, 781}}},
     {75, {{163, 163}, {189, 189}, {429, 429}, {960, 986}}},
     {80, {{234, 234}}},
+    {75, {{920, 948}}},  // the search screen
 };
 
 std::array<std::size_t, kInterfaceTextEntries> BuildCapacities() {
