@@ -50,7 +50,7 @@ TEST(DiagramGeometry, StageZeroAndTheRedLinesOfTheStages) {
   EXPECT_TRUE(DiagramStep(f.texts(), -1).rects.empty());
 }
 
-TEST(DiagramSteps, SevenClicksBuildTheStagesThenTheButtonsWaitForOneMore) {
+TEST(DiagramSteps, SevenClicksBuildTheStagesAndTheEighthCompletesTheDiagram) {
   DiagramState s;
   DiagramAdvance a = StartDiagram(s);
   EXPECT_EQ(a.drawStep, 0);
@@ -61,17 +61,17 @@ TEST(DiagramSteps, SevenClicksBuildTheStagesThenTheButtonsWaitForOneMore) {
     EXPECT_EQ(a.drawStep, click);
     EXPECT_EQ(a.help, helps[static_cast<std::size_t>(click - 1)]);
     EXPECT_FALSE(a.showButtons);
+    EXPECT_FALSE(s.complete);
   }
   a = AdvanceDiagram(s);  // the eighth click
   EXPECT_TRUE(a.showButtons);
-  EXPECT_EQ(a.help, 22);
-  EXPECT_FALSE(s.complete);
-  a = AdvanceDiagram(s);
   EXPECT_TRUE(s.complete);
+  EXPECT_FALSE(s.running);
   EXPECT_EQ(a.help, 9);
-  a = AdvanceDiagram(s);
+  a = AdvanceDiagram(s);  // later clicks on the form change nothing
   EXPECT_EQ(a.help, 0);
   EXPECT_EQ(a.drawStep, -1);
+  EXPECT_FALSE(a.showButtons);
   ResetDiagram(s);
   EXPECT_EQ(s.step, -1);
   EXPECT_FALSE(s.complete);

@@ -4,6 +4,7 @@
 // opened in detail and read through the accessibility interface.
 #include <QAccessible>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -218,9 +219,6 @@ class TestForm2 : public QObject {
     f->FormClick();
     QVERIFY(info->isVisible());
     QCOMPARE(f->findChildren<QToolButton*>().size(), 50);
-    f->b48Click(9);  // the buttons answer only once the diagram is complete
-    QVERIFY(!f->List_Sel->isVisible());
-    f->FormClick();
     QVERIFY(f->diagramState.complete);
     QCOMPARE(f->assistant->lines()[0], std::string("Texto 192"));  // help message 9
     QVERIFY(f->diagramCanvas->accessibleDescription().contains("Texto 89"));
@@ -288,11 +286,130 @@ class TestForm2 : public QObject {
     QVERIFY(!info->isVisible());
   }
 
+  void startingAfreshForgetsTheAnswersOfTheWholeQuestionnaire() {
+    openFromDoor9();
+    click(f->BotCuestio1);
+    answerRowsFromTheKeyboard(37, 38, 2);
+    QCOMPARE(f->answers[38], 3);
+    click(f->AcabarCues);
+    // The first part afresh, then the whole questionnaire with the answers of that round kept.
+    p->t.dialogs.answerExec(TForm4::kYes);
+    click(f->botCuestio);
+    click(f->BotCuestio3);
+    QCOMPARE(f->Gcuestio->rowCount(), 35);
+    click(f->AcabarCues);
+    p->t.dialogs.answerExec(TForm4::kNo);
+    click(f->botCuestio);
+    click(f->BotCuestio1);
+    QCOMPARE(f->Gcuestio->rowCount(), 40);
+    QCOMPARE(f->answers[38], 1);
+    QVERIFY(f->Gcuestio->item(37, 1));
+    QCOMPARE(f->Gcuestio->item(37, 1)->text(), QString());
+  }
+
+  void answersKeptFromTheFirstPartShowEveryRowOfTheWholeQuestionnaire() {
+    openFromDoor9();
+    click(f->BotCuestio3);
+    answerRowsFromTheKeyboard(0, 1, 1);
+    click(f->AcabarCues);
+    p->t.dialogs.answerExec(TForm4::kNo);
+    click(f->botCuestio);
+    click(f->BotCuestio1);
+    QCOMPARE(f->Gcuestio->rowCount(), 40);
+    QCOMPARE(f->Gcuestio->item(0, 1)->text(), QString("Texto 137"));  // kept
+    for (int row = 35; row < 40; ++row) {
+      QVERIFY2(f->Gcuestio->item(row, 0), qPrintable(QString::number(row)));
+      QCOMPARE(f->Gcuestio->item(row, 0)->text().trimmed(), QString("Pregunta %1").arg(row + 1));
+    }
+    f->Gcuestio->scrollToItem(f->Gcuestio->item(37, 0));
+    const QRect cell = f->Gcuestio->visualRect(f->Gcuestio->model()->index(37, 0));
+    QTest::mouseClick(f->Gcuestio->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(f->Gcuestio->item(37, 1)->text(), QString("Texto 137"));
+    QCOMPARE(f->answers[38], 2);
+  }
+
+  void theEighthClickCompletesTheDiagramAndItsButtonsAnswerAtOnce() {
+    p->menu().LabelItiClick();
+    p->finishDoor();
+    click(f->BotItinerarios);
+    QToolButton* info = f->findChild<QToolButton*>("BitBtn2");
+    for (int k = 1; k <= 8; ++k) {
+      QVERIFY(!info->isVisible());
+      QTest::mouseClick(f->diagramCanvas, Qt::LeftButton, {}, QPoint(1000, 740));
+    }
+    QVERIFY(info->isVisible());
+    QCOMPARE(f->assistant->lines()[0], std::string("Texto 192"));  // help message 9
+    QTest::mouseClick(info, Qt::LeftButton);
+    f->FinishListAnimation();
+    QVERIFY(f->List_Sel->isVisible());
+    QCOMPARE(f->List_Sel->item(0)->text(), QString("Texto 72"));
+    // Later clicks on the form leave the diagram as it is.
+    QTest::mouseClick(f->diagramCanvas, Qt::LeftButton, {}, QPoint(1000, 740));
+    QVERIFY(info->isVisible());
+    QTest::mouseClick(f->BotCerrarV, Qt::LeftButton);
+    QVERIFY(!f->List_Sel->isVisible());
+  }
+
+  // Left by its back button or with the window's close button, the screen comes back by either door
+  // with a clean menu, or with the kept answers the restart question asks about.
+  void leftHalfWayTheScreenComesBackCleanByEitherDoor() {
+    p->menu().LabelItiClick();
+    p->finishDoor();
+    click(f->BotItinerarios);
+    for (int k = 1; k <= 3; ++k) QTest::mouseClick(f->diagramCanvas, Qt::LeftButton, {}, QPoint(1000, 740));
+    QCOMPARE(f->diagramState.step, 3);
+    click(f->BitAcabarLogse);
+    QCOMPARE(p->shownScreens(), QStringList{"form0"});
+
+    openFromDoor9();
+    QVERIFY(!f->diagramCanvas->isVisible());
+    QCOMPARE(f->diagramState.step, -1);
+    QCOMPARE(f->help.labels[0]->text(), QString("Texto 840"));  // the hint, not the diagram's message
+    QVERIFY(f->PanelMenu2->isVisible());
+    click(f->BitAcabarLogse);
+    p->menu().LabelItiClick();
+    p->finishDoor();
+    QVERIFY(!f->PanelMenu2->isVisible());  // the questionnaire choice stayed behind
+    QVERIFY(!f->botCuestio->isVisible());
+    QCOMPARE(f->help.labels[0]->text(), QString("Texto 841"));
+    click(f->BitAcabarLogse);
+
+    openFromDoor9();
+    click(f->BotCuestio1);
+    answerRowsFromTheKeyboard(2, 3, 2);
+    // The close button asks to leave the program; No keeps the questionnaire as it was.
+    p->t.dialogs.answerExec(TForm4::kNo);
+    f->close();
+    QCOMPARE(p->shownScreens(), QStringList{"Form2"});
+    QVERIFY(f->Gcuestio->isVisible());
+    QCOMPARE(f->Gcuestio->item(2, 1)->text(), QString("Texto 138"));
+    click(f->BotResCues);
+    const QRect ranked = f->ListresCues->visualRect(f->ListresCues->model()->index(16, 0));
+    QTest::mouseClick(f->ListresCues->viewport(), Qt::LeftButton, {}, ranked.center());
+    QVERIFY(f->PanelCar->isVisible());
+    QTest::keyClick(f, Qt::Key_Escape);  // Esc closes the detail, nothing more
+    QVERIFY(!f->PanelCar->isVisible());
+    QVERIFY(f->ListresCues->isVisible());
+    click(f->AcabarCues);
+    click(f->BitAcabarLogse);
+    QCOMPARE(p->shownScreens(), QStringList{"form0"});
+    openFromDoor9();
+    p->t.dialogs.answerExec(TForm4::kNo);
+    click(f->BotCuestio1);
+    QCOMPARE(p->t.dialogs.execAsked.last().labels.first(), QString("Texto 329"));
+    QCOMPARE(f->Gcuestio->item(2, 1)->text(), QString("Texto 138"));
+    QVERIFY(!f->ListresCues->isVisible());
+  }
+
  private:
+  static void click(QWidget* w) {
+    QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+  }
   void openFromDoor9() {
     p->menu().LabelCuesEClick();
     p->finishDoor();
-    f->botCuestioClick();
+    click(f->botCuestio);
     QVERIFY(f->PanelMenu2->isVisible());
   }
   // Each row from `first` (0-based) up to `last` (exclusive) gets `presses` Enter presses.

@@ -228,29 +228,21 @@ DiagramAdvance StartDiagram(DiagramState& state) {
 
 DiagramAdvance AdvanceDiagram(DiagramState& state) {
   DiagramAdvance a;
-  if (!state.running && !state.waiting) return a;
-  if (state.waiting) {
-    state.complete = true;
-    if (state.step < 8) a.help = 9;
-    state.waiting = false;
-    return a;
-  }
+  if (!state.running) return a;
   if (state.step < kLastDiagramStep) {
     a.drawStep = ++state.step;
     a.help = DiagramStepHelp(state.step);
     return a;
   }
+  // The eighth click completes the diagram: the buttons it shows answer the next click.
   state.running = false;
+  state.complete = true;
   a.showButtons = true;
-  a.help = 22;
-  state.waiting = true;
+  a.help = 9;
   return a;
 }
 
-void ResetDiagram(DiagramState& state) {
-  state = DiagramState{};
-  state.waiting = false;
-}
+void ResetDiagram(DiagramState& state) { state = DiagramState{}; }
 
 std::string DiagramButtonName(int n) {
   if (n < kFirstDiagramButton || n > kLastDiagramButton) return {};

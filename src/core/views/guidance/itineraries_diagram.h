@@ -56,7 +56,6 @@ int DiagramStepHelp(int step);
 struct DiagramState {
   int step = -1;
   bool running = false;
-  bool waiting = false;
   bool complete = false;
   bool contentOpen = false;
   int clicks = 0;
@@ -70,7 +69,7 @@ struct DiagramAdvance {
 };
 // Starts the diagram (BotItinerariosClick) and draws stage 0.
 DiagramAdvance StartDiagram(DiagramState& state);
-// One click or key while the diagram is being built (running) or its buttons wait for the first click.
+// One click or key while the diagram is being built; the eighth completes it and shows its buttons.
 DiagramAdvance AdvanceDiagram(DiagramState& state);
 // Back to "not built".
 void ResetDiagram(DiagramState& state);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -226,6 +227,17 @@ void TForm2::ShowMenuFor(bool questionnaires) {
   botCuestio->setVisible(questionnaires);
 }
 
+void TForm2::ShowMenuHint() {
+  ShowHelpHint(help, Ui(state().text(botCuestio->isVisibleTo(PanelMenu) ? 840 : 841)));
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  ContentScreen::showEvent(event);
+  // What an earlier visit said (the itineraries' last message over the questionnaires menu) gives way
+  // to the hint, unless the diagram or a questionnaire goes on.
+  if (!event->spontaneous() && diagramState.step < 0 && !questionnaireActive) ShowMenuHint();
+}
+
 void TForm2::ShowHelpMessage(int n) { assistant->ShowHelpMessage(n); }
 
 void TForm2::TimerAyudaTimer() { assistant->Tick(); }
@@ -289,6 +301,8 @@ void TForm2::StartQuestionnaire() {
       questionsFilled = false;
       StudentName.clear();
       RetryAllowed = true;
+      // Starting afresh forgets every answer, also those of questions this round leaves out.
+      answers.assign(answers.size(), 1);
     } else {
       questionsInPlay = QuestionCount();
       shortMode = false;
@@ -309,6 +323,14 @@ void TForm2::StartQuestionnaire() {
     }
     if (first <= questionsInPlay) Gcuestio->setCurrentCell(first - 1, 1);
   }
+  // Answers kept from the first part alone meet the whole questionnaire: the rows it adds get their
+  // question and answer as well.
+  answers.resize(static_cast<std::size_t>(QuestionCount()) + 1, 1);
+  for (int q = 1; q <= questionsInPlay; ++q)
+    if (!Gcuestio->item(q - 1, 0)) {
+      FillRow(q);
+      if (answers[static_cast<std::size_t>(q)] != 1) ShowAnswer(q);
+    }
 }
 
 void TForm2::FillRow(int question) {
@@ -518,7 +540,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {
-  if (diagramState.running || diagramState.waiting) {
+  if (diagramState.running) {
     FormKeyDown(event->key());
     return;
   }

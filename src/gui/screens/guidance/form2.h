@@ -119,6 +119,8 @@ class TForm2 : public ContentScreen {
 
   // The main menu's door 4 shows the itineraries buttons, door 9 the questionnaires button.
   void ShowMenuFor(bool questionnaires);
+  // The help panel's hint for the menu on show, until the first help message.
+  void ShowMenuHint();
   // Opens the FP browser on its intermediate-grade questionnaire.
   void OpenIntermediateQuestionnaire();
 
@@ -143,6 +145,7 @@ class TForm2 : public ContentScreen {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:

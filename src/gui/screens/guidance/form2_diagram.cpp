@@ -2,6 +2,7 @@
 // narrowed itineraries area, its fifty buttons and the list each one opens.
 #include <QAccessible>
 #include <QFrame>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -160,7 +161,7 @@ void TForm2::ShowDiagramButtons() {
 }
 
 void TForm2::FormClick() {
-  if (diagramState.running || diagramState.waiting) ApplyAdvance(AdvanceDiagram(diagramState));
+  if (diagramState.running) ApplyAdvance(AdvanceDiagram(diagramState));
 }
 
 void TForm2::PanelMenuClick() { FormClick(); }
@@ -168,7 +169,7 @@ void TForm2::PanelMenuClick() { FormClick(); }
 void TForm2::payudaClick() { FormClick(); }
 
 void TForm2::FormKeyDown(int key) {
-  if (diagramState.running || diagramState.waiting) {
+  if (diagramState.running) {
     FormClick();
     return;
   }
@@ -315,6 +316,10 @@ void TForm2::ResetDiagramView() {
 
 void TForm2::BitAcabarLogseClick() {
   TilArr->show();
+  // The next visit may come by the other door: the questionnaire choice and hints do not stay open.
+  PanelMenu2->hide();
+  PanelCar->hide();
+  LabelAviso->hide();
   PanelItiner->setGeometry(0, 0, kClientWidth, kClientHeight);
   // A diagram left half built is reset as well: the next visit starts it afresh.
   if (diagramState.step >= 0) ResetDiagramView();

@@ -1,9 +1,12 @@
 #include "gui/screens/guidance/guidance_common.h"
 
+#include "gui/screens/common/help_assistant.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <array>
 
 #include "core/views/print/report_layout.h"
@@ -53,6 +56,24 @@ int AreaIconNumber(int area) {
 }
 
 QPixmap AreaIcon(int area) { return area >= 1 && area <= 13 ? MenuIcon(AreaIconNumber(area)) : QPixmap(); }
+
+void ShowHelpHint(const HelpAssistantParts& help, const QString& hint) {
+  if (help.TimerAyuda) help.TimerAyuda->stop();
+  QStringList words = hint.split(' ', Qt::SkipEmptyParts);
+  for (QLabel* label : help.labels) {
+    const QFontMetrics metrics(label->font());
+    const int width = label->contentsRect().width();
+    QString line;
+    while (!words.isEmpty()) {
+      const QString longer = line.isEmpty() ? words.first() : line + ' ' + words.first();
+      if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) break;
+      line = longer;
+      words.removeFirst();
+    }
+    label->setText(line);
+  }
+  if (help.panel) help.panel->show();
+}
 
 bool AskStudentName(AppContext& app, QWidget* parent, const QString& question, QString& name) {
   TForm4* shared = app.screens.Form4;

@@ -20,6 +20,7 @@ class QWidget;
 namespace brujula::gui {
 
 class GradientButton;
+struct HelpAssistantParts;
 
 constexpr brujula::Colour kAqua = 0x00FFFF00;
 
@@ -33,6 +34,10 @@ QLabel* HintLabel(QWidget* parent, const QString& text);
 // The icon of interest area 1 to 13 from the main menu's icon list; null outside.
 QPixmap AreaIcon(int area);
 int AreaIconNumber(int area);
+
+// The help panel before its first message: the assistant stops talking and the hint is written across
+// the panel's labels, broken between words to fit each label's width.
+void ShowHelpHint(const HelpAssistantParts& help, const QString& hint);
 
 // Form4 as name prompt with `question`, the field starting with `name`, until a non-empty name is
 // confirmed. False when the user ends it any other way; `name` then stays as it was.
