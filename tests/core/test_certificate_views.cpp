@@ -114,10 +114,6 @@ TEST(CertificateViews, ListSizesAndTheTitleSlide) {
   EXPECT_EQ(CertificateRowHeight(22, 18, 0), 22);
   EXPECT_EQ(SlideStep(100, 30), 96);
   EXPECT_EQ(SlideStep(32, 30), 30);
-  EXPECT_EQ(CertificateFamilyIcon(1), 1);
-  EXPECT_EQ(CertificateFamilyIcon(7), 0);
-  EXPECT_EQ(CertificateFamilyIcon(9), 18);
-  EXPECT_EQ(CertificateFamilyIcon(0), -1);
 }
 
 }  // namespace

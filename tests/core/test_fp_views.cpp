@@ -291,9 +291,9 @@ TEST_F(Titles, GroupSixListsItsFamiliesThenEveryBarHead) {
 }
 
 TEST_F(Titles, HeadIconsFollowTheFamilyOfTheirTitles) {
-  // No family facts: the grade's table by head number; beyond it the last icon.
-  EXPECT_EQ(HeadIcon(fp, FpGrade::Middle, 2, 7), 31);
-  EXPECT_EQ(HeadIcon(fp, FpGrade::Higher, 6, 7), 4);
+  // No family facts: the last icon.
+  EXPECT_EQ(HeadIcon(fp, FpGrade::Middle, 2, 7), 7);
+  EXPECT_EQ(HeadIcon(fp, FpGrade::Higher, 6, 7), 7);
   EXPECT_EQ(HeadIcon(fp, FpGrade::Middle, 25, 7), 7);
   // Title 4 (under head 2) belongs to family 19, health: the health icon whatever the head's number.
   std::string facts(kMiddleFactsBytes, '\0');
@@ -301,7 +301,8 @@ TEST_F(Titles, HeadIconsFollowTheFamilyOfTheirTitles) {
   fp.MiddleTitleFacts.assign(facts);
   EXPECT_EQ(HeadIcon(fp, FpGrade::Middle, 2, 7), 8);
   EXPECT_EQ(FamilyItemIcon(fp, FpGrade::Middle, 0, 0, 7), 43);
-  EXPECT_EQ(FamilyItemIcon(fp, FpGrade::Middle, 4, 3, 7), 9);
+  // A family listed after the third (group 6's "|" heads) keeps its own family's icon too.
+  EXPECT_EQ(FamilyItemIcon(fp, FpGrade::Middle, 4, 2, 7), 8);
 }
 
 TEST_F(Titles, SubjectListsInsertTheirSeparatorAndTrimTheirEnd) {
@@ -353,8 +354,10 @@ TEST_F(Places, BasicFamiliesListTheirLettersInCodeOrder) {
   EXPECT_EQ(BasicFamilyTitles(fp, 3).size(), 2u);  // the same letter twice lists its titles twice
   EXPECT_TRUE(BasicFamilyIsPlaceSearch(fp, 2));
   EXPECT_FALSE(BasicFamilyIsPlaceSearch(fp, 1));
-  EXPECT_EQ(BasicFamilyIcon(2), 37);
-  EXPECT_EQ(BasicFamilyIcon(9), 1);
+  // The place search takes the map pin; a family the icon of the first professional family of its code.
+  EXPECT_EQ(BasicFamilyIcon(fp, 2), kPlaceSearchIcon);
+  EXPECT_EQ(BasicFamilyIcon(fp, 1), FamilyIcon(11));  // "B", Imagen Personal in this order
+  EXPECT_EQ(BasicFamilyIcon(fp, 0), -1);
 }
 
 struct Reports : Places {

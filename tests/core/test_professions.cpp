@@ -293,6 +293,13 @@ TEST(TitlesCatalogue, FamilyCodesAndList) {
   EXPECT_EQ(FamilyNumber('Q'), 26);
   EXPECT_EQ(FamilyNumber('R'), 0);
   EXPECT_EQ(FamilyNumber('0'), 0);
+  // One icon per family, whatever list shows it: by code, and for an entry gathering several codes its
+  // first family's (a character that is no code is passed over).
+  EXPECT_EQ(FamilyCodeIcon('2'), FamilyIcon(2));
+  EXPECT_EQ(FamilyCodeIcon('B'), FamilyIcon(11));
+  EXPECT_EQ(FamilyCodeIcon('R'), -1);
+  EXPECT_EQ(FamilyCodesIcon(" xE2", -1), FamilyIcon(14));
+  EXPECT_EQ(FamilyCodesIcon("  ", 25), 25);
   CatalogueFixture f;
   const Lines families = FamilyListLines(f.state.content.fp);
   ASSERT_EQ(families.size(), 26u);

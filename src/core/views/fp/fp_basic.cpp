@@ -1,15 +1,15 @@
 #include "core/views/fp/fp_basic.h"
 
 #include <array>
+#include <string_view>
 
+#include "core/tables/family_icons.h"
 #include "core/text/text.h"
 
 namespace brujula {
 namespace {
 
 std::size_t Index(int n) { return static_cast<std::size_t>(n); }
-
-constexpr std::array<int, 9> kBasicFamilyIcons = {1, 2, 37, 33, 8, 4, 0, 42, 10};
 
 bool ValidTitle(const FpTables& fp, int title) { return title >= 1 && title <= fp.BasicTitleCount; }
 
@@ -28,8 +28,11 @@ std::vector<std::string> BasicFamilyNames(const FpTables& fp) {
   return names;
 }
 
-int BasicFamilyIcon(int position) {
-  return position >= 0 && position <= 8 ? kBasicFamilyIcons[Index(position)] : 1;
+int BasicFamilyIcon(const FpTables& fp, int family) {
+  if (family < 1 || family > kBasicFamilies) return -1;
+  if (BasicFamilyIsPlaceSearch(fp, family)) return kPlaceSearchIcon;
+  const std::string& code = fp.BasicFamilies[Index(family)].code;
+  return FamilyCodesIcon(std::string_view(code).substr(0, 3), -1);
 }
 
 bool BasicFamilyIsPlaceSearch(const FpTables& fp, int family) {

@@ -12,8 +12,9 @@ namespace brujula {
 
 // The nine family names.
 std::vector<std::string> BasicFamilyNames(const FpTables& fp);
-// Icon of family position 0-8 in the main menu's icon list (1 beyond).
-int BasicFamilyIcon(int position);
+// Icon of family f (1-9): the map pin for the search by place, else the icon of the first professional
+// family its code names; -1 for any other number.
+int BasicFamilyIcon(const FpTables& fp, int family);
 // The family whose code begins with "0" leads to the search by place.
 bool BasicFamilyIsPlaceSearch(const FpTables& fp, int family);
 

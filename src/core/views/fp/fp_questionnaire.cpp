@@ -1,7 +1,9 @@
 #include "core/views/fp/fp_questionnaire.h"
 
 #include <algorithm>
+#include <array>
 
+#include "core/tables/family_icons.h"
 #include "core/tables/links.h"
 #include "core/text/text.h"
 
@@ -11,6 +13,14 @@ std::vector<std::string> GmAreaTexts(const GuidanceTables& g) {
   std::vector<std::string> texts;
   for (int n = 1; n <= kGmOptions; ++n) texts.push_back(TrimTrailingSpaces(g.GmOptionTable[static_cast<std::size_t>(n)]));
   return texts;
+}
+
+int GmAreaIcon(int position) {
+  // The family number that leads each area, in the order of "familias".
+  static constexpr std::array<int, kGmOptions - 1> kAreaFamilies = {2, 14, 19, 9, 7, 10, 11, 3, 6, 1};
+  if (position == kGmOptions - 1) return kPlaceSearchIcon;
+  if (position < 0 || position >= kGmOptions - 1) return -1;
+  return FamilyIcon(kAreaFamilies[static_cast<std::size_t>(position)]);
 }
 
 std::vector<int> ChosenGmAreas(const std::vector<bool>& marks) {

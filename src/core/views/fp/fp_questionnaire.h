@@ -11,6 +11,10 @@ namespace brujula {
 
 // The eleven area texts of "cuesgm".
 std::vector<std::string> GmAreaTexts(const GuidanceTables& g);
+// Icon of area position 0-10: the icon of the professional family that leads each area (option 1
+// "Oficina, administración..." Administración y Gestión, option 10 Actividades Físicas y Deportivas), the map
+// pin for the eleventh, the search by place; -1 elsewhere.
+int GmAreaIcon(int position);
 // The area numbers of the marked positions 0-9 (position 9, the tenth area, counts as 0); the eleventh area
 // is the way to the search by place and is not an area number.
 std::vector<int> ChosenGmAreas(const std::vector<bool>& marks);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/tables/family_icons.h"
 #include "core/tables/links.h"
 #include "core/text/text.h"
 
@@ -9,16 +10,6 @@ namespace brujula {
 namespace {
 
 std::size_t Index(int n) { return static_cast<std::size_t>(n); }
-
-// The icon tables by family head number as the intermediate and higher title lists order their heads.
-constexpr std::array<int, 25> kMiddleHeadIcons = {-1, 1,  31, 39, 2,  32, 3,  36, 4,  33, 0,  18, 37,
-                                                  19, 7,  12, 38, 8,  35, 21, 16, 40, 14, 41, 42};
-constexpr std::array<int, 27> kHigherHeadIcons = {-1, 1,  31, 39, 2,  32, 4,  3,  36, 28, 33, 34, 0, 18,
-                                                  37, 19, 12, 38, 8,  35, 21, 16, 40, 14, 41, 42, 9};
-// By family number of "familias": the same pictures, keyed by the family itself.
-constexpr std::array<int, 27> kFamilyIcons = {-1, 1,  31, 39, 2,  32, 3,  36, 34, 4,  33, 0,  18, 37,
-                                              19, 7,  12, 38, 41, 8,  35, 21, 16, 40, 42, 14, 28};
-constexpr std::array<int, 9> kGroupIcons = {1, 2, 5, 12, 0, 9, 19, 16, 21};
 
 std::vector<std::string> BlockEntries(const BlockTable& blocks, int title, int from, int to) {
   std::vector<std::string> entries;
@@ -75,8 +66,6 @@ int TitleFamily(const FpTables& fp, FpGrade grade, int line) {
   return family >= 1 && family <= kFamilyCount ? family : 0;
 }
 
-int FamilyIcon(int family) { return family >= 1 && family <= kFamilyCount ? kFamilyIcons[Index(family)] : -1; }
-
 int HeadIcon(const FpTables& fp, FpGrade grade, int head, int lastIcon) {
   if (grade != FpGrade::Basic) {
     for (const int line : HeadTitleLines(TitleListOf(fp, grade), head)) {
@@ -84,16 +73,17 @@ int HeadIcon(const FpTables& fp, FpGrade grade, int head, int lastIcon) {
       if (family != 0) return FamilyIcon(family);
     }
   }
-  if (grade == FpGrade::Higher) return head >= 1 && head <= 26 ? kHigherHeadIcons[Index(head)] : lastIcon;
-  return head >= 1 && head <= 24 ? kMiddleHeadIcons[Index(head)] : lastIcon;
+  return lastIcon;
 }
 
-int GroupIcon(int position) { return position >= 0 && position <= 8 ? kGroupIcons[Index(position)] : -1; }
+int GroupIcon(const FpTables& fp, FpGrade grade, int position) {
+  if (position < 0 || position >= kFamilyGroupCount) return -1;
+  return HeadIcon(fp, grade, FamilyGroupsOf(fp, grade)[Index(position + 1)].heads[0], -1);
+}
 
 int FamilyItemIcon(const FpTables& fp, FpGrade grade, int position, int head, int lastIcon) {
   if (position == 0) return 43;
-  if (position <= 3) return HeadIcon(fp, grade, head, lastIcon);
-  return 9;
+  return HeadIcon(fp, grade, head, lastIcon);
 }
 
 std::vector<DetailLine> PlainLines(const std::vector<std::string>& texts) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/startup/text_slots.h"
+#include "core/tables/family_icons.h"
 #include "core/tables/fp_tables.h"
 #include "core/tables/guidance_tables.h"
 
@@ -33,16 +34,13 @@ std::string TitleCaption(const TitleList& list, int line);
 
 // Family number 1-26 of a title line ("datfps" field 24, "datfpm" field 4); 0 when it has none.
 int TitleFamily(const FpTables& fp, FpGrade grade, int line);
-// Icon of family k (1-26) in the main menu's icon list; -1 for any other number.
-int FamilyIcon(int family);
-// Icon of family head h: the icon of the family its titles belong to, so that the icon follows the head's
-// family whatever the head order of the title list; a head whose titles name no family takes the grade's
-// icon for that head number, and a number outside the grade's table keeps `lastIcon`.
+// Icon of family head h: the icon of the family its titles belong to (the family table of
+// core/tables/family_icons.h), whatever the head order of the title list; a head whose titles name no
+// family keeps `lastIcon`.
 int HeadIcon(const FpTables& fp, FpGrade grade, int head, int lastIcon);
-// Icons of the family-group list by position 0-8.
-int GroupIcon(int position);
-// Icon of position k of a group's family list: 43 for the back item, the head's icon for positions 1-3,
-// 9 from position 4 on.
+// Icon of position 0-7 of the family-group list: the icon of the group's first family; -1 elsewhere.
+int GroupIcon(const FpTables& fp, FpGrade grade, int position);
+// Icon of position k of a group's family list: 43 for the back item, the head's icon for the others.
 int FamilyItemIcon(const FpTables& fp, FpGrade grade, int position, int head, int lastIcon);
 
 // How a detail line is drawn.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/tables/links.h"
+#include "core/tables/family_icons.h"
 #include "core/text/text.h"
 
 namespace brujula {
@@ -32,10 +33,9 @@ std::vector<std::string> CertificateFamilyNames(const CertificateTables& tables)
   return names;
 }
 
-int CertificateFamilyIcon(int family) {
-  static constexpr std::array<int, kCertificateFamilies> icons = {1, 2, 9, 8, 19, 5, 0, 12, 18};
+int CertificateFamilyIcon(const CertificateTables& tables, int family) {
   if (family < 1 || family > kCertificateFamilies) return -1;
-  return icons[static_cast<std::size_t>(family - 1)];
+  return FamilyCodesIcon(tables.Families[static_cast<std::size_t>(family)].letters, -1);
 }
 
 std::vector<CertificateLine> CertificateGroups(const CertificateTables& tables, int family) {

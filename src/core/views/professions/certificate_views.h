@@ -19,8 +19,9 @@ struct CertificateLine {
 
 // The nine family names (columns 9 to 60, trailing blanks removed), family 1 first.
 std::vector<std::string> CertificateFamilyNames(const CertificateTables& tables);
-// The main menu icon of family 1 to 9; -1 for any other number.
-int CertificateFamilyIcon(int family);
+// The icon of family 1 to 9: the icon of the professional family of its first group letter (group letters
+// are professional family codes); -1 for any other number.
+int CertificateFamilyIcon(const CertificateTables& tables, int family);
 
 // The group lines of family 1 to 9, in file order: lines whose first column is one of the family's
 // letters and whose second column is "-". Blanks in the letters field match nothing.

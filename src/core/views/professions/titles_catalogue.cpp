@@ -79,12 +79,6 @@ void AddWrapped(const std::string& text, std::size_t width, std::vector<std::str
 
 }  // namespace
 
-int FamilyNumber(char code) {
-  if (code >= '1' && code <= '9') return code - '0';
-  if (code >= 'A' && code <= 'Q') return code - 'A' + 10;
-  return 0;
-}
-
 std::vector<std::string> FamilyListLines(const FpTables& fp) {
   std::vector<std::string> lines;
   const int n = std::min(fp.FamilyCount, Count(fp.FamilyLineCount, fp.Families.entries()));

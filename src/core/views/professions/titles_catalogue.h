@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "core/startup/program_state.h"
+#include "core/tables/family_icons.h"
 #include "core/views/print/report_lines.h"
 
 namespace brujula {
 
 constexpr int kCatalogueGroups = 5;
 enum class CatalogueGroup { Degrees = 0, HigherTitles = 1, MiddleTitles = 2, BasicTitles = 3, Certificates = 4 };
-
-// "1" to "9" give 1 to 9, "A" to "Q" give 10 to 26; anything else 0.
-int FamilyNumber(char code);
 
 // The family list: each "familias" family line from its second character on.
 std::vector<std::string> FamilyListLines(const FpTables& fp);

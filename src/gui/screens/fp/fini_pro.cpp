@@ -46,9 +46,7 @@ TFIniPro::TFIniPro(AppContext& app) : ContentScreen(app, ScreenId::FIniPro) {
   const std::vector<std::string> names = BasicFamilyNames(s.content.fp);
   for (std::size_t k = 0; k < names.size(); ++k) {
     FpItemLook look;
-    // The place search carries the place icon wherever its line is.
-    look.icon = MenuIcon(BasicFamilyIsPlaceSearch(s.content.fp, static_cast<int>(k) + 1) ? 10
-                                                                                        : BasicFamilyIcon(static_cast<int>(k)));
+    look.icon = MenuIcon(BasicFamilyIcon(s.content.fp, static_cast<int>(k) + 1));
     look.textLeft = 35;
     AddFpItem(ListSelFp, Ui(names[k]), look);
   }

@@ -276,14 +276,13 @@ void TForm3::TimerReduceTimer() {
 }
 
 void TForm3::showAreas() {
-  static constexpr int kAreaIcons[] = {0, 1, 2, 3, 4, 5, 16, 21, 8, 9, 10, 11};
   questionnaireStep_ = 1;
   ListGM->clear();
   ListGM->setSelectionMode(QAbstractItemView::MultiSelection);
   const std::vector<std::string> areas = GmAreaTexts(state().content.guidance);
   for (std::size_t k = 0; k < areas.size(); ++k) {
     FpItemLook look;
-    look.icon = MenuIcon(kAreaIcons[k]);
+    look.icon = MenuIcon(GmAreaIcon(static_cast<int>(k)));
     look.textLeft = 35;
     AddFpItem(ListGM, Ui(areas[k]), look);
   }

@@ -15,7 +15,7 @@ void FillGroupList(QListWidget* list, const FpTables& fp, FpGrade grade) {
   const std::vector<std::string> names = GroupNames(fp, grade);
   for (std::size_t k = 0; k < names.size(); ++k) {
     FpItemLook look;
-    look.icon = MenuIcon(GroupIcon(static_cast<int>(k)));
+    look.icon = MenuIcon(GroupIcon(fp, grade, static_cast<int>(k)));
     look.textLeft = 40;
     look.textTop = 4;
     AddFpItem(list, Ui(names[k]), look);
@@ -29,7 +29,7 @@ std::vector<FamilyItem> FillFamilyList(QListWidget* list, const FpTables& fp, Fp
   for (std::size_t k = 0; k < items.size(); ++k) {
     FpItemLook look;
     const int icon = FamilyItemIcon(fp, grade, static_cast<int>(k), items[k].head, lastIcon);
-    if (k >= 1 && k <= 3) lastIcon = icon;
+    if (k >= 1) lastIcon = icon;
     look.icon = MenuIcon(icon);
     look.textLeft = 40;
     look.textTop = 4;

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <array>
 
+#include "core/tables/family_icons.h"
 #include "core/views/print/report_layout.h"
 #include "gui/platform/colours.h"
 #include "gui/platform/gradient_button.h"
@@ -50,10 +51,7 @@ QLabel* HintLabel(QWidget* parent, const QString& text) {
   return label;
 }
 
-int AreaIconNumber(int area) {
-  static constexpr std::array<int, 14> kAreaIcons = {0, 1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28};
-  return area >= 1 && area <= 13 ? kAreaIcons[static_cast<std::size_t>(area)] : -1;
-}
+int AreaIconNumber(int area) { return InterestAreaIcon(area); }
 
 QPixmap AreaIcon(int area) { return area >= 1 && area <= 13 ? MenuIcon(AreaIconNumber(area)) : QPixmap(); }
 

@@ -132,7 +132,7 @@ void TCertifica::FormCreate() {
   const auto names = CertificateFamilyNames(state().content.certificates);
   for (int f = 1; f <= kCertificateFamilies; ++f) {
     auto* item = new QListWidgetItem(Ui(names[static_cast<std::size_t>(f - 1)]), ListSelFp);
-    item->setData(kIconRole, CertificateFamilyIcon(f));
+    item->setData(kIconRole, CertificateFamilyIcon(state().content.certificates, f));
   }
 }
 

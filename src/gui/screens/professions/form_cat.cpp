@@ -19,10 +19,6 @@
 namespace brujula::gui {
 namespace {
 
-// Icons of the families by list position 0 to 25; later positions use icon 25.
-constexpr std::array<int, 26> kFamilyIcons = {31, 2,  1,  32, 9,  3,  28, 33, 34, 0,  18, 37, 36,
-                                              19, 7,  12, 35, 38, 39, 21, 16, 40, 14, 41, 8,  42};
-constexpr int kOtherFamilyIcon = 25;
 constexpr brujula::Colour kLabelBackground = 0x00000080;  // maroon
 constexpr int kHelpStart = 300;
 constexpr int kHelpStop = 101;
@@ -108,11 +104,8 @@ TFormCat::TFormCat(AppContext& app) : ContentScreen(app, ScreenId::FormCat) {
   degradeMapa2->installEventFilter(this);
 
   FillLines(ListFam, FamilyListLines(s.content.fp));
-  for (int k = 0; k < ListFam->count(); ++k) {
-    const int icon = k < static_cast<int>(kFamilyIcons.size()) ? kFamilyIcons[static_cast<std::size_t>(k)]
-                                                               : kOtherFamilyIcon;
-    ListFam->item(k)->setIcon(QIcon(MenuIcon(icon)));
-  }
+  for (int k = 0; k < ListFam->count(); ++k)
+    ListFam->item(k)->setIcon(QIcon(MenuIcon(FamilyCodeIcon(FamilyCode(s.content.fp, k + 1)))));
   if (ListFam->count() > 0) ListFam->setCurrentRow(0);
   TimerAyu->start();
 }
