@@ -51,7 +51,7 @@ TEST(JobsCharts, SharesAndJobOffers) {
   const StatisticsTables s = Figures();
   const Chart shares = FamilyChart(fp, s, Texts(), 5, false);
   EXPECT_EQ(shares.rows[0].value, 75);
-  EXPECT_EQ(shares.rows[0].valueText, "7.5%");
+  EXPECT_EQ(shares.rows[0].valueText, "7,5%");  // the screen writes the decimal comma
   EXPECT_EQ(shares.rows[0].name, "Family 1");
   EXPECT_EQ(shares.subtitle, "T583: Family 5");
   EXPECT_EQ(BarLength(ChartKind::StudentShares, 0), 11);
@@ -62,7 +62,14 @@ TEST(JobsCharts, SharesAndJobOffers) {
   EXPECT_EQ(jobs.rows[1].order, 26);
   EXPECT_EQ(jobs.rows[2].order, 25);
   EXPECT_EQ(jobs.rows[0].valueText, "26.000");
-  EXPECT_EQ(BarLength(ChartKind::JobOffers, 26000), 13);
+  // The bars are scaled to the most offers, so small and large figures both show their differences.
+  EXPECT_EQ(jobs.largest, 26000);
+  EXPECT_EQ(BarLength(ChartKind::JobOffers, 26000, jobs.largest), kLongestJobsBar + 11);
+  EXPECT_EQ(BarLength(ChartKind::JobOffers, 13000, jobs.largest), kLongestJobsBar / 2 + 11);
+  EXPECT_EQ(BarLength(ChartKind::JobOffers, 0, jobs.largest), 11);
+  EXPECT_EQ(BarLength(ChartKind::JobOffers, 0, 0), 11);
+  EXPECT_EQ(DrawnRows(jobs, 1)[0].barEnd, 350 + kLongestJobsBar + 11);
+  EXPECT_EQ(DrawnRows(jobs, jobs.scrollMaximum).back().barEnd, 350 + 12 + 11);  // 1000 offers: 300 / 26
   EXPECT_EQ(WithThousands(1234567), "1.234.567");
   EXPECT_EQ(WithThousands(999), "999");
 }
@@ -70,15 +77,15 @@ TEST(JobsCharts, SharesAndJobOffers) {
 TEST(JobsCharts, StudiesAgainstJobsWritesTheFileTextAndOneDecimal) {
   FpTables fp;
   const Chart c = StudiesAndJobsChart(fp, Figures(), Texts(), 1);
-  EXPECT_EQ(c.rows[0].valueText, "7.5%");
-  EXPECT_EQ(c.rows[0].jobsText, "12.0%");
+  EXPECT_EQ(c.rows[0].valueText, "7,5%");
+  EXPECT_EQ(c.rows[0].jobsText, "12,0%");
   EXPECT_EQ(c.scrollMaximum, 17);
   EXPECT_EQ(c.scrollPosition, 1);
   const auto drawn = DrawnRows(c, 1);
   EXPECT_EQ(drawn[0].y, 30);
   EXPECT_EQ(drawn[0].barEnd, 400 + 75 + 11);
   EXPECT_EQ(drawn[0].jobsBarEnd, 400 + 120 + 11);
-  EXPECT_EQ(OneDecimal(0), "0.0");
+  EXPECT_EQ(OneDecimal(0), "0,0");
 }
 
 TEST(JobsCharts, TheBarGrowsAndStopsAtItsEnd) {

@@ -76,7 +76,7 @@ Chart FamilyChart(const FpTables& fp, const StatisticsTables& s, const TextSlots
       row.valueText = WithThousands(row.value);
     } else {
       row.value = RoundHalfEven(Figures(s, k).studentsShare * 10);
-      row.valueText = Figures(s, k).percentText + "%";
+      row.valueText = WithDecimalComma(Figures(s, k).percentText) + "%";
     }
     c.rows.push_back(std::move(row));
   }
@@ -84,6 +84,7 @@ Chart FamilyChart(const FpTables& fp, const StatisticsTables& s, const TextSlots
     c.title = texts(398) + ": " + TrimBlanks(s.note);
     c.subtitle = texts(399);
     c.selected = 1;
+    for (const ChartRow& row : c.rows) c.largest = std::max(c.largest, row.value);
     std::stable_sort(c.rows.begin(), c.rows.end(), [](const ChartRow& a, const ChartRow& b) { return a.value > b.value; });
   } else {
     c.title = texts(231);
@@ -108,7 +109,7 @@ Chart StudiesAndJobsChart(const FpTables& fp, const StatisticsTables& s, const T
     row.icon = FamilyIcon(k);
     row.studentsShare = Figures(s, k).studentsShare;
     row.jobsShare = Figures(s, k).jobsShare;
-    row.valueText = Figures(s, k).percentText + "%";
+    row.valueText = WithDecimalComma(Figures(s, k).percentText) + "%";
     row.jobsText = OneDecimal(row.jobsShare) + "%";
     c.rows.push_back(std::move(row));
   }
@@ -117,11 +118,12 @@ Chart StudiesAndJobsChart(const FpTables& fp, const StatisticsTables& s, const T
   return c;
 }
 
-int BarLength(ChartKind kind, int value) {
+int BarLength(ChartKind kind, int value, int largest) {
   switch (kind) {
     case ChartKind::CentresPerTitle: return RoundHalfEven((value + 40) / 3.4);
     case ChartKind::StudentShares: return value + 11;
-    case ChartKind::JobOffers: return value / 10000 + 11;
+    case ChartKind::JobOffers:
+      return largest > 0 ? RoundHalfEven(static_cast<double>(value) * kLongestJobsBar / largest) + 11 : 11;
     case ChartKind::StudiesAndJobs: return value + 11;
   }
   return 0;
@@ -140,7 +142,12 @@ std::string WithThousands(int value) {
 std::string OneDecimal(double value) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%3.1f", value);
-  return buffer;
+  return WithDecimalComma(buffer);
+}
+
+std::string WithDecimalComma(std::string figure) {
+  std::replace(figure.begin(), figure.end(), '.', ',');
+  return figure;
 }
 
 int ShareBarLength(double share) { return RoundHalfEven(share * 10) + 11; }
@@ -161,7 +168,7 @@ std::vector<DrawnRow> DrawnRows(const Chart& chart, int scrollPosition) {
       d.jobsBarEnd = chart.margin + ShareBarLength(row.jobsShare);
     } else {
       d.y = 30 * n;
-      d.barEnd = chart.margin + BarLength(chart.kind, row.value);
+      d.barEnd = chart.margin + BarLength(chart.kind, row.value, chart.largest);
     }
     rows.push_back(d);
   }

@@ -35,6 +35,7 @@ struct Chart {
   int selected = 1;
   int scrollMaximum = 1;
   int scrollPosition = 1;
+  int largest = 0;  // chart 3: the most job offers of any family, the longest bar
 };
 
 // Centres of the four place lists offering each "fp" line (1-170).
@@ -46,12 +47,17 @@ Chart FamilyChart(const FpTables& fp, const StatisticsTables& s, const TextSlots
 // Chart 4: students' share beside the job offers' share.
 Chart StudiesAndJobsChart(const FpTables& fp, const StatisticsTables& s, const TextSlots& texts, int family);
 
+// The longest job offers bar past its start (chart 3), so that the chart shows the differences whatever
+// the size of the figures.
+constexpr int kLongestJobsBar = 300;
 // The length of a bar past the margin: chart 1 (v + 40) / 3.4 rounded (halves to even), chart 2 v + 11,
-// chart 3 v / 10000 + 11.
-int BarLength(ChartKind kind, int value);
+// chart 3 v scaled so that `largest` gets kLongestJobsBar, + 11.
+int BarLength(ChartKind kind, int value, int largest = 0);
+// A figure as the screen writes it: the decimal comma ("7.5" -> "7,5").
+std::string WithDecimalComma(std::string figure);
 // 1234567 -> "1.234.567".
 std::string WithThousands(int value);
-// A share with one decimal, at least three characters: 12 -> "12.0".
+// A share with one decimal and the decimal comma, at least three characters: 12 -> "12,0".
 std::string OneDecimal(double value);
 // Chart 4's bar ends past the margin: share x 10 rounded + 11.
 int ShareBarLength(double share);

@@ -12,6 +12,7 @@
 #include "gui/platform/colours.h"
 #include "gui/resources/icons.h"
 #include "gui/screens/common/screen_style.h"
+#include "gui/screens/common/screen_window.h"
 
 namespace brujula::gui {
 
@@ -79,6 +80,8 @@ class ChartBox : public QWidget {
 };
 
 TEstadisticas::TEstadisticas(AppContext& app) : ContentScreen(app, ScreenId::Estadisticas) {
+  setWindowTitle(text(338));
+  PlaceScreenWindow(*this, *scrollArea(), app.state.screenHeight);
   QWidget* c = client();
   SetBackground(c, ColorCream);
   LabelEst1 = new QLabel(c);
@@ -169,6 +172,11 @@ TEstadisticas::TEstadisticas(AppContext& app) : ContentScreen(app, ScreenId::Est
   Timer2->setInterval(100);
   connect(Timer2, &QTimer::timeout, this, &TEstadisticas::Timer2Timer);
 
+  // The wheel turns the chart on screen wherever the pointer is: over the charts, their panels, the scroll
+  // bars or the background.
+  for (QWidget* w : std::initializer_list<QWidget*>{c, PanelEst1, PanelEst2, ScrollBar1, ScrollBar2})
+    w->installEventFilter(this);
+
   app.services.jobsCharts = this;
 }
 
@@ -195,7 +203,8 @@ void TEstadisticas::show(const Chart& chart) {
   animation_.slack = four ? 10 : 20;
   if (chart_.selected >= 1 && chart_.selected <= static_cast<int>(chart_.rows.size())) {
     const ChartRow& row = chart_.rows[static_cast<std::size_t>(chart_.selected - 1)];
-    animation_.end = chart_.margin + (four ? ShareBarLength(row.jobsShare) : BarLength(chart_.kind, row.value));
+    animation_.end =
+        chart_.margin + (four ? ShareBarLength(row.jobsShare) : BarLength(chart_.kind, row.value, chart_.largest));
   }
   animatedEnd_ = animation_.end;
   Timer1->stop();
@@ -241,12 +250,21 @@ void TEstadisticas::Wheel(int delta) {
   scroll->setValue(WheelScroll(scroll->value(), delta, scroll->minimum(), scroll->maximum()));
 }
 
-void TEstadisticas::wheelEvent(QWheelEvent* event) {
-  Wheel(event->angleDelta().y());
-  event->accept();
+void TEstadisticas::hideEvent(QHideEvent* event) {
+  ContentScreen::hideEvent(event);
+  // A hidden screen runs no timer.
+  if (!event->spontaneous()) {
+    Timer1->stop();
+    Timer2->stop();
+  }
 }
 
 bool TEstadisticas::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel) {
+    Wheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+    event->accept();
+    return true;
+  }
   if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
     QFont f = LabelInfo2->font();
     f.setStrikeOut(watched == LabelInfo2);

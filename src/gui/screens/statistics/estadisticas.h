@@ -64,7 +64,7 @@ class TEstadisticas : public ContentScreen, public JobsChartsService {
   int animatedBarEnd() const { return animatedEnd_; }
 
  protected:
-  void wheelEvent(QWheelEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -1,0 +1,85 @@
+#include "helpers/user_input.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QWheelEvent>
+#include <QtTest>
+
+namespace brujula::gui::testing {
+namespace {
+
+bool Shown(QWidget* w, const char* what) {
+  if (w && w->isVisible()) return true;
+  qWarning("%s %s is not shown", what, w ? qPrintable(w->objectName()) : "(none)");
+  return false;
+}
+
+QPoint RowCentre(QListWidget* list, int row) {
+  QListWidgetItem* item = list->item(row);
+  list->scrollToItem(item);
+  return list->visualItemRect(item).center();
+}
+
+}  // namespace
+
+bool ClickRow(QListWidget* list, int row) {
+  if (!Shown(list, "list") || row < 0 || row >= list->count()) return false;
+  const QPoint at = RowCentre(list, row);
+  QTest::mouseMove(list->viewport(), at);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  return true;
+}
+
+bool DoubleClickRow(QListWidget* list, int row) {
+  if (!Shown(list, "list") || row < 0 || row >= list->count()) return false;
+  const QPoint at = RowCentre(list, row);
+  QTest::mouseMove(list->viewport(), at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  return true;
+}
+
+bool DoubleClickCell(QTableWidget* grid, int row, int column) {
+  if (!Shown(grid, "grid") || row < 0 || row >= grid->rowCount()) return false;
+  grid->scrollToItem(grid->item(row, column));
+  const QPoint at = grid->visualItemRect(grid->item(row, column)).center();
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  return true;
+}
+
+bool Click(QAbstractButton* button) {
+  if (!Shown(button, "button")) return false;
+  QTest::mouseClick(button, Qt::LeftButton);
+  return true;
+}
+
+bool ClickAt(QWidget* widget, const QPoint& at) {
+  if (!Shown(widget, "widget")) return false;
+  QTest::mouseMove(widget, at);
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+  return true;
+}
+
+void PressKey(QWidget* window, Qt::Key key) {
+  QWidget* target = window->focusWidget();
+  QTest::keyClick(target && target->isVisible() ? target : window, key);
+}
+
+void TurnWheel(QWidget* widget, int delta) {
+  // As the window system delivers it: to the widget under the pointer, then to its parents while nobody
+  // takes it.
+  QPoint at = widget->rect().center();
+  const QPointF global = widget->mapToGlobal(at);
+  for (QWidget* w = widget; w; w = w->parentWidget()) {
+    QWheelEvent event(QPointF(at), global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &event);
+    if (event.isAccepted() || w->isWindow()) return;
+    at += w->pos();
+  }
+}
+
+void CloseWindow(QWidget* window) { window->close(); }
+
+}  // namespace brujula::gui::testing

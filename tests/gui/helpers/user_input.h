@@ -1,0 +1,28 @@
+#pragma once
+// What a user does, as events: a click or double click on a list row, a grid cell or a button, a key on
+// the widget that has the focus, a wheel turn, the window's close button. Each returns false (and warns)
+// when the control is not shown, so a test never clicks what the user cannot see.
+#include <QPoint>
+#include <Qt>
+
+class QAbstractButton;
+class QListWidget;
+class QTableWidget;
+class QWidget;
+
+namespace brujula::gui::testing {
+
+bool ClickRow(QListWidget* list, int row);
+bool DoubleClickRow(QListWidget* list, int row);
+bool DoubleClickCell(QTableWidget* grid, int row, int column = 0);
+bool Click(QAbstractButton* button);
+// A click on a widget at a point of it (a map's pixel is the point + (1, 1)); the mouse moves there first.
+bool ClickAt(QWidget* widget, const QPoint& at);
+// The key goes to the widget of the window that has the focus (the window itself when none has it).
+void PressKey(QWidget* window, Qt::Key key);
+// A wheel turn of `delta` (120 a notch; negative turns towards the user) over the widget's centre.
+void TurnWheel(QWidget* widget, int delta);
+// The window's close button.
+void CloseWindow(QWidget* window);
+
+}  // namespace brujula::gui::testing
