@@ -155,7 +155,10 @@ class TestForm2 : public QObject {
     const QList<QByteArray> lines = saved.readAll().split('\n');
     QCOMPARE(lines[0], QByteArray("Ana/../x\r"));
     QCOMPARE(lines[1], QByteArray("\r"));
-    QCOMPARE(lines.size(), count + 3);  // name, blank, the results, and the last line's end
+    // The name, a blank, the results; then a blank and the rule that opens the explanations.
+    QVERIFY(lines.size() > count + 4);
+    QCOMPARE(lines[count + 2], QByteArray("\r"));
+    QCOMPARE(lines[count + 3], QByteArray(56, '_') + "\r");
     QVERIFY(p->t.sink.messages.empty());
 
     // A save into a folder that does not exist says so; the name is not asked again.

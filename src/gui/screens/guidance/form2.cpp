@@ -13,12 +13,15 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "core/text/text.h"
+#include "core/views/guidance/result_explanations.h"
 #include "core/views/guidance/result_file.h"
 #include "gui/platform/colours.h"
 #include "gui/platform/gradient_button.h"
 #include "gui/resources/icons.h"
 #include "gui/screens/common/decoration.h"
 #include "gui/screens/common/screen_style.h"
+#include "gui/screens/common/why_button.h"
 #include "gui/screens/dialogs/form4.h"
 #include "gui/screens/guidance/guidance_common.h"
 #include "gui/startup/screen_creation.h"
@@ -389,10 +392,12 @@ void TForm2::BotResCuesClick() {
 void TForm2::ShowResults() {
   const int adjust = state().fontSizeAdjust;
   fullResult.reset();
+  shortFirstPart.reset();
   if (shortMode) {
     const ShortResult result = BuildShortResult(sources(), answers, RetryAllowed);
     secondPartPending = result.continueToSecondPart;
     resultLines = result.lines;
+    shortFirstPart = result.firstPart;
     BotContinuar->show();
     ListresCues->setFont(NamedFont("Courier New", std::max(6, 13 + adjust), true));
     grabar->hide();
@@ -415,7 +420,52 @@ void TForm2::ShowResults() {
     item->setData(ResultLineDelegate::IconLeftRole, line == 10 ? 50 : 0);
     item->setData(ResultLineDelegate::IconRightRole, line == 10 ? 75 : 20);
   }
+  AddWhyButtons();
   ListresCues->scrollToTop();
+}
+
+std::vector<std::string> TForm2::ExplanationOf(int line) const {
+  if (fullResult) return FullResultExplanation(sources(), *fullResult, line);
+  if (shortFirstPart && line == kShortVerdictLine) return FirstPartExplanation(sources(), *shortFirstPart);
+  return {};
+}
+
+void TForm2::AddWhyButtons() {
+  whyButtons.clear();  // the old ones went with the list's items
+  const ProgramState& s = state();
+  QWidget* previous = ListresCues;
+  for (int line = 1; line <= static_cast<int>(resultLines.size()); ++line) {
+    const bool explained = fullResult ? FullResultLineMark(*fullResult, line).kind != ExplainedMark::None
+                                      : shortFirstPart && line == kShortVerdictLine;
+    if (!explained) continue;
+    const std::string name = FillPattern(s.text(kWhyNameText), {TrimBlanks(resultLines[static_cast<std::size_t>(line - 1)])});
+    auto* button = new WhyButton(QStringLiteral("BotPorQue%1").arg(line), Ui(s.text(kWhyCaptionText)), Ui(name),
+                                 [this, line] { BotPorQueClick(line); });
+    PlaceBesideRow(ListresCues, line - 1, button);
+    QWidget::setTabOrder(previous, button);
+    previous = button;
+    whyButtons.push_back(button);
+  }
+}
+
+void TForm2::BotPorQueClick(int line) {
+  explanationLines = ExplanationOf(line);
+  if (explanationLines.empty()) return;
+  explainedLine = line;
+  ListCar->clear();
+  for (const std::string& text : explanationLines) ListCar->addItem(Ui(text));
+  BotImpTit->hide();
+  PanelCar->show();
+  PanelCar->raise();
+  ListCar->setCurrentRow(0);
+  ListCar->setFocus();
+}
+
+PrintLines TForm2::ResultsReport() const {
+  PrintLines report = QuestionnaireReport(StudentName.toStdString(), resultLines);
+  if (fullResult)
+    for (std::string& line : FullResultExplanations(sources(), *fullResult)) report.entries.push_back(std::move(line));
+  return report;
 }
 
 void TForm2::BotContinuarClick() {
@@ -469,15 +519,25 @@ void TForm2::ListresCuesClick(int row) {
   const int line = row + 1;
   if (!fullResult || line < kFirstRankedLine || line > kLastRankedLine) return;
   detailLines = RankDetailLines(sources(), *fullResult, line - kFirstRankedLine + 1);
+  explainedLine = 0;
   ListCar->clear();
   for (const std::string& text : detailLines) ListCar->addItem(Ui(text));
+  BotImpTit->show();
   PanelCar->show();
   PanelCar->raise();
 }
 
-void TForm2::ListCarClick() { PanelCar->hide(); }
+void TForm2::ListCarClick() { BotCerrarMouseUp(); }
 
-void TForm2::BotCerrarMouseUp() { PanelCar->hide(); }
+void TForm2::BotCerrarMouseUp() {
+  PanelCar->hide();
+  // Back to the "¿Por qué?" button the explanation was opened from.
+  if (explainedLine != 0)
+    for (WhyButton* button : whyButtons)
+      if (button->objectName() == QStringLiteral("BotPorQue%1").arg(explainedLine) && button->isVisible())
+        button->setFocus();
+  explainedLine = 0;
+}
 
 void TForm2::BotImpTitMouseUp() {
   if (detailLines.empty()) return;
@@ -494,12 +554,12 @@ bool TForm2::AskReportName() {
 
 void TForm2::ImpResulClick() {
   if (!questionnaireActive || !fullResult || !AskReportName()) return;
-  PrintReportLines(app(), this, QuestionnaireReport(StudentName.toStdString(), resultLines), true, 12);
+  PrintReportLines(app(), this, ResultsReport(), true, 12);
 }
 
 void TForm2::grabarClick() {
   if (!questionnaireActive || !fullResult || !AskReportName()) return;
-  const PrintLines report = QuestionnaireReport(StudentName.toStdString(), resultLines);
+  const PrintLines report = ResultsReport();
   if (SaveReportLines(app(), this, StudentName, report.entries) == SaveOutcome::Saved) ShowHelpMessage(20);
 }
 

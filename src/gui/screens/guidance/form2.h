@@ -10,6 +10,7 @@
 
 #include "core/views/guidance/itineraries_diagram.h"
 #include "core/views/guidance/questionnaire_scoring.h"
+#include "core/views/guidance/result_file.h"
 #include "gui/screens/common/content_screen.h"
 #include "gui/screens/common/help_assistant.h"
 
@@ -25,6 +26,7 @@ namespace brujula::gui {
 
 class GradientButton;
 class TiledPicture;
+class WhyButton;
 
 class TForm2 : public ContentScreen {
   Q_OBJECT
@@ -111,6 +113,8 @@ class TForm2 : public ContentScreen {
   void ListCarClick();
   void BotCerrarMouseUp();
   void BotImpTitMouseUp();
+  // The "¿Por qué?" button of result line `line` (1-based): its explanation in the detail panel.
+  void BotPorQueClick(int line);
   void TimerAyudaTimer();
   void FormClick();
   void PanelMenuClick();
@@ -138,6 +142,10 @@ class TForm2 : public ContentScreen {
   std::optional<FullResult> fullResult;
   std::vector<std::string> resultLines;  // ResultLines shown now
   std::vector<std::string> detailLines;  // the area detail shown in PanelCar
+  std::optional<MarkTally> shortFirstPart;     // what made the first-part verdict shown now
+  std::vector<WhyButton*> whyButtons;          // beside the result lines that have an explanation
+  std::vector<std::string> explanationLines;  // the explanation shown in PanelCar
+  int explainedLine = 0;                       // its result line; 0 when PanelCar shows a detail
 
   bool FormCloseQuery() override;
   void EscapePressed() override;
@@ -156,6 +164,10 @@ class TForm2 : public ContentScreen {
   void ShowAnswer(int question);
   void CloseQuestionArea();
   void ShowResults();
+  void AddWhyButtons();
+  std::vector<std::string> ExplanationOf(int line) const;
+  // The results with their explanations after them, as printed and saved.
+  PrintLines ResultsReport() const;
   int QuestionCount() const;
   bool AskReportName();
   void BuildDiagram();

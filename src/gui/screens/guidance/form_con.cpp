@@ -12,12 +12,15 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "core/text/text.h"
+#include "core/views/guidance/result_explanations.h"
 #include "gui/platform/colours.h"
 #include "gui/platform/gradient_button.h"
 #include "gui/platform/shadow_label.h"
 #include "gui/resources/icons.h"
 #include "gui/screens/common/decoration.h"
 #include "gui/screens/common/screen_style.h"
+#include "gui/screens/common/why_button.h"
 #include "gui/screens/dialogs/form4.h"
 #include "gui/screens/guidance/guidance_common.h"
 
@@ -260,6 +263,7 @@ void TFormCon::VerResulClick() {
   const UniversityTables& u = state().content.university;
   AdviceMarks& kept = qualities ? qualityMarks : interestMarks;
   kept = AdviceAreaMarks(qualities ? u.QualityGroups : u.InterestGroups, selected);
+  (qualities ? qualitySelection : interestSelection) = selected;
   ListCua->hide();
   Listint->hide();
   ShowRanking(kept, Ui(state().text(286)) + "    " + Ui(state().text(qualities ? 279 : 280)));
@@ -276,7 +280,42 @@ void TFormCon::ShowRanking(const AdviceMarks& marks, const QString& title) {
     ListResul->setItem(r, 0, name);
     ListResul->setItem(r, 1, new QTableWidgetItem(Ui(lastRanking.marks[i])));
   }
+  whyButtons.clear();  // the grid's items took the old ones with them
+  const ProgramState& s = state();
+  QWidget* previous = ListResul;
+  for (int r = 0; r < kAdviceAreas; ++r) {
+    const std::string line = TrimBlanks(lastRanking.names[static_cast<std::size_t>(r)]) + " " +
+                             TrimBlanks(lastRanking.marks[static_cast<std::size_t>(r)]);
+    auto* button = new WhyButton(QStringLiteral("BotPorQue%1").arg(r + 1), Ui(s.text(kWhyCaptionText)),
+                                 Ui(FillPattern(s.text(kWhyNameText), {line})), [this, r] { BotPorQueClick(r); });
+    PlaceInCell(ListResul, r, 0, button);
+    QWidget::setTabOrder(previous, button);
+    previous = button;
+    whyButtons.push_back(button);
+  }
   ListResul->show();
+}
+
+AdviceSelections TFormCon::Selections() const {
+  return {qualitySelection, interestSelection, qualityMarks, interestMarks};
+}
+
+void TFormCon::BotPorQueClick(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= lastRanking.areas.size()) return;
+  const AdviceMode explained = mode == Mode::Qualities   ? AdviceMode::Qualities
+                               : mode == Mode::Interests ? AdviceMode::Interests
+                                                         : AdviceMode::Average;
+  ListCarreras->clear();
+  for (const std::string& line :
+       AdviceExplanation(sources(), Selections(), explained, lastRanking.areas[static_cast<std::size_t>(row)]))
+    ListCarreras->addItem(Ui(line));
+  explainedRow = row;
+  ListCarreras->setCurrentRow(0);
+  ListCarreras->show();
+  ListCarreras->setFocus();
+  ListResul->hide();
+  VerResul->hide();
+  LabelAviso->hide();
 }
 
 void TFormCon::MenuMediaClick() {
@@ -302,6 +341,7 @@ void TFormCon::MenuMediaClick() {
 
 void TFormCon::ListResulClick(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= lastRanking.areas.size()) return;
+  explainedRow = -1;
   ListCarreras->clear();
   for (const std::string& line : AdviceDetailLines(sources(), lastRanking.areas[static_cast<std::size_t>(row)]))
     ListCarreras->addItem(Ui(line));
@@ -323,6 +363,10 @@ void TFormCon::ListResulMouseMove(const QPoint& pos) {
 void TFormCon::ListCarrerasClick() {
   ListCarreras->hide();
   ListResul->show();
+  // Back to the "¿Por qué?" button the explanation was opened from.
+  if (explainedRow >= 0 && static_cast<std::size_t>(explainedRow) < whyButtons.size())
+    whyButtons[static_cast<std::size_t>(explainedRow)]->setFocus();
+  explainedRow = -1;
 }
 
 void TFormCon::acabarCuaClick() {
@@ -357,7 +401,10 @@ bool TFormCon::BuildReport(AdviceReport& report) {
 void TFormCon::ImpResulClick() {
   AdviceReport report;
   if (!BuildReport(report)) return;
-  if (!PrintReportLines(app(), this, report.first, true, 12)) return;
+  // The explanations follow the rankings the report prints.
+  PrintLines first = report.first;
+  for (std::string& line : AdviceReportExplanations(sources(), Selections())) first.entries.push_back(std::move(line));
+  if (!PrintReportLines(app(), this, first, true, 12)) return;
   TForm4* form4 = app().screens.Form4;
   if (form4 && form4->AskYesNo(Ui(state().text(274)) + " ??") == TForm4::kYes)
     PrintReportLines(app(), this, report.second, false, 10);
@@ -367,7 +414,9 @@ void TFormCon::ImpResulClick() {
 void TFormCon::grabarClick() {
   AdviceReport report;
   if (!BuildReport(report)) return;
-  const SaveOutcome saved = SaveReportLines(app(), this, StudentName, AdviceReportFileLines(report));
+  std::vector<std::string> lines = AdviceReportFileLines(report);
+  for (std::string& line : AdviceReportExplanations(sources(), Selections())) lines.push_back(std::move(line));
+  const SaveOutcome saved = SaveReportLines(app(), this, StudentName, lines);
   if (saved == SaveOutcome::Cancelled) return;
   ListResul->hide();
   if (saved == SaveOutcome::Saved) ShowHelpMessage(19);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/views/guidance/advice.h"
+#include "core/views/guidance/result_explanations.h"
 #include "gui/screens/common/content_screen.h"
 #include "gui/screens/common/help_assistant.h"
 
@@ -19,6 +20,7 @@ namespace brujula::gui {
 
 class GradientButton;
 class ShadowLabel;
+class WhyButton;
 
 class TFormCon : public ContentScreen {
   Q_OBJECT
@@ -62,6 +64,8 @@ class TFormCon : public ContentScreen {
   void ListResulClick(int row);
   void ListResulMouseMove(const QPoint& pos);
   void ListCarrerasClick();
+  // The "¿Por qué?" button of ranking row `row` (0-based): what counted for that area, in ListCarreras.
+  void BotPorQueClick(int row);
   void ImpResulClick();
   void grabarClick();
   void TimerAyudaTimer();
@@ -73,6 +77,10 @@ class TFormCon : public ContentScreen {
   AdviceMarks qualityMarks{};
   AdviceMarks interestMarks{};
   AdviceRanking lastRanking;
+  std::vector<bool> qualitySelection;  // what the marks were computed from
+  std::vector<bool> interestSelection;
+  std::vector<WhyButton*> whyButtons;  // one beside each ranking row
+  int explainedRow = -1;               // the row whose explanation ListCarreras shows
   QString StudentName;
 
   bool FormCloseQuery() override;
@@ -88,6 +96,7 @@ class TFormCon : public ContentScreen {
   void ShowRanking(const AdviceMarks& marks, const QString& title);
   void MarkMenuButton(GradientButton* button, bool marked);
   bool BuildReport(AdviceReport& report);
+  AdviceSelections Selections() const;
 };
 
 }  // namespace brujula::gui
