@@ -1,0 +1,37 @@
+#pragma once
+// The layout check: on a shown window, every shown label, button, check box, option button and list or
+// grid row must show its whole text inside its control (a single line by its width, a wrapped text by its
+// height for the control's width), and no shown control may lie over a shown text where it draws.
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace brujula::gui::testing {
+
+struct LayoutRules {
+  // Controls, by objectName, that may lie over the texts beneath them (a picture behind a caption shown on
+  // top of it, a panel that holds the texts drawn on it): the test gives each its reason.
+  QSet<QString> intendedCovers;
+  // Controls, by objectName, whose overlap with one named text is intended: cover -> the texts it may
+  // cover.
+  QHash<QString, QSet<QString>> intendedCoversOf;
+  // Labels that shrink their font to fit (down to this point size) before they cut.
+  QHash<QString, int> shrinkingLabels;
+  // Texts a hand-painted control draws itself, by its objectName: each text with the rectangle it takes,
+  // in the control's coordinates. They must lie inside the control, uncovered by its shown children and
+  // by what lies over it.
+  QHash<QString, std::function<std::vector<std::pair<QRect, QString>>(QWidget*)>> paintedTexts;
+};
+
+// One line per fault: "control «text»: what is wrong". Empty when everything fits.
+QStringList LayoutFaults(QWidget* window, const LayoutRules& rules);
+
+// A text as a message shows it: blanks at the end removed, line ends as " / ".
+QString ShownText(const QString& text);
+
+}  // namespace brujula::gui::testing

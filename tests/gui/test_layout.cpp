@@ -1,0 +1,499 @@
+// Every screen reads well in every language: the program is started on the compiled sample in each of
+// the four interface languages, every screen is opened and walked through its main states by clicks, and
+// in each state every shown label, button, check box, option button and list or grid row must show its
+// whole text inside its control, with nothing drawn over it (see helpers/layout_check.h).
+//
+// A fault is reported as "screen / state / language: control «text»: what is wrong".
+// BRUJULA_SHOTS=folder saves a picture of each state walked.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "core/startup/data_startup.h"
+#include "fixtures/temp_folder.h"
+#include "gui/screens/common/content_screen.h"
+#include "core/views/guidance/itineraries_diagram.h"
+#include "gui/platform/colours.h"
+#include "gui/screens/common/screen_style.h"
+#include "gui/screens/dialogs/form4.h"
+#include "gui/screens/guidance/form2.h"
+#include "gui/screens/menu/form0.h"
+#include "gui/startup/picture_loader.h"
+#include "gui/startup/screen_creation.h"
+#include "helpers/layout_check.h"
+#include "helpers/sample_folder.h"
+#include "helpers/test_context.h"
+
+using namespace brujula;
+using namespace brujula::gui;
+using namespace brujula::gui::testing;
+
+namespace {
+
+const char* const kLanguages[] = {"Castellano", "Valencià", "Galego", "Euskara"};
+
+// The compiled sample started in one language, as the user's own settings file chooses it.
+struct ProgramInLanguage {
+  explicit ProgramInLanguage(int language) {
+    {
+      std::ofstream settings(userFolder.path() + kSettingsFile, std::ios::binary);
+      settings.put(static_cast<char>(language));
+    }
+    QtPictureLoader loader(t.pictures);
+    StartupOptions options;
+    options.programDir = QFileInfo(BRUJULA_SAMPLE_DATA_DIR).absolutePath().toStdString() + "/";
+    options.userSettingsFolder = userFolder.path();
+    RunDataStartup(t.state, options, loader);
+    CreateScreens(t.ctx, [](int) {}, ScreenCreation::AllAtStart);
+  }
+  ~ProgramInLanguage() { DestroyScreens(t.ctx); }
+  ProgramInLanguage(const ProgramInLanguage&) = delete;
+  ProgramInLanguage& operator=(const ProgramInLanguage&) = delete;
+
+  fixtures::TempFolder userFolder;
+  TestContext t;
+};
+
+// Overlaps the screens are drawn with, each for its reason.
+LayoutRules Rules(TForm2& form2) {
+  LayoutRules rules;
+  // The itineraries diagram paints its stage texts itself, each on a box of its own.
+  rules.paintedTexts.insert("diagrama", [&form2](QWidget*) {
+    std::vector<std::pair<QRect, QString>> out;
+    const DiagramState& s = form2.diagramState;
+    if (s.step < 0) return out;
+    const TextSlots& textSlots = form2.state().textSlots;
+    DiagramDrawing shown = DiagramStep(textSlots, s.step >= kLastDiagramStep ? 8 : 0);
+    if (s.step < kLastDiagramStep)
+      for (int step = 1; step <= s.step; ++step) shown.append(DiagramStep(textSlots, step));
+    const QFontMetrics metrics(ScreenFont(std::max(6, 9 + form2.state().fontSizeAdjust)));
+    for (const DiagramText& t : shown.texts) {
+      const QString text = Ui(t.text);
+      if (!text.trimmed().isEmpty())
+        out.emplace_back(QRect(t.x, t.y, metrics.horizontalAdvance(text) + 2, metrics.height()), text);
+    }
+    return out;
+  });
+  return rules;
+}
+
+// Faults the check finds today that are still to be mended: the screen, the control, and what the fault
+// is. A listed fault is reported but does not fail the test; once mended, its entry goes.
+struct KnownFault {
+  const char* screen;
+  const char* control;
+  const char* why;
+};
+const KnownFault kKnownFaults[] = {
+    {"Form2", "diagrama", "the itineraries diagram's buttons lie over its stage texts"},
+    {"Flomce", "Label29", "the education system chart cuts \"Título de Graduado en ESO\""},
+    {"Flomce", "BitImplanta", "the chart's calendar button is 2 px narrower than its caption"},
+    {"Flomce", "LabelEnsAca", "the chart's explanation panel lies over the lowest line of captions"},
+    {"Flomce", "LabelEnsApli", "the chart's explanation panel lies over the lowest line of captions"},
+    {"FIniPro", "ListSelFp", "the basic grade's family list is narrower than its longest family names"},
+    {"Form6", "L", "the cut-off marks grid's degree column is narrower than the degree names"},
+    {"FormEstGra", "LabelPDF", "the graphs' \"more information\" link is too narrow for Basque and runs under its button"},
+    {"Form5", "Textoinicio", "the assistant's greeting is taller than its panel"},
+};
+
+const KnownFault* Known(const QString& fault) {
+  for (const KnownFault& k : kKnownFaults)
+    if (fault.startsWith(QString::fromUtf8(k.screen) + " / ") &&
+        fault.contains(": " + QString::fromUtf8(k.control) + " "))
+      return &k;
+  return nullptr;
+}
+
+}  // namespace
+
+class TestLayout : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyScreenInEveryLanguage_data() {
+    QTest::addColumn<int>("language");
+    for (int language = 0; language < 4; ++language) QTest::newRow(kLanguages[language]) << language;
+  }
+
+  void everyScreenInEveryLanguage() {
+    QFETCH(int, language);
+    ProgramInLanguage program(language);
+    QVERIFY(!program.t.state.startupFailed());
+    QCOMPARE(static_cast<int>(program.t.state.settings.languageIndex), language);
+    p = &program.t;
+    languageName = kLanguages[language];
+    faults.clear();
+
+    walkMenu();
+    walkUniversity();
+    walkFp();
+    walkGuidance();
+    walkProfessions();
+    walkDialogs();
+
+    QStringList unexpected;
+    for (const QString& fault : faults) {
+      if (const KnownFault* known = Known(fault))
+        qInfo().noquote() << "known:" << fault << "--" << known->why;
+      else
+        unexpected << fault;
+    }
+    p = nullptr;
+    if (!unexpected.isEmpty()) QFAIL(qPrintable("\n" + unexpected.join('\n')));
+  }
+
+ private:
+  // ---- walking -------------------------------------------------------------------------------------
+
+  Tform0& menu() { return *p->ctx.screens.form0; }
+
+  // The content screen in front (the stars map beside the university screen is not one).
+  QWidget* shownScreen() {
+    for (QWidget* w : p->ctx.screens.windows)
+      if (w && w->isVisible() && w != &menu() && w != p->ctx.screens.window(ScreenId::Form7)) return w;
+    return menu().isVisible() ? &menu() : nullptr;
+  }
+
+  // Fires the shown screens' running timers until they stop (or for a while), as time passes for a user
+  // who waits.
+  void letTimePass(int rounds = 300) {
+    for (int round = 0; round < rounds; ++round) {
+      bool any = false;
+      for (QWidget* w : p->ctx.screens.windows) {
+        if (!w || !w->isVisible()) continue;
+        for (QTimer* timer : w->findChildren<QTimer*>())
+          if (timer->isActive()) {
+            any = true;
+            QMetaObject::invokeMethod(timer, "timeout");
+          }
+      }
+      QCoreApplication::processEvents();
+      if (!any) return;
+    }
+  }
+
+  template <typename W = QWidget>
+  W* control(const char* name) {
+    QWidget* screen = shownScreen();
+    W* w = screen ? screen->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+    if (!w || !w->isVisible()) {
+      faults << QString("%1 / %2 / %3: the walk found no shown %4").arg(screenName(), state, languageName, name);
+      return nullptr;
+    }
+    return w;
+  }
+
+  QString screenName() {
+    QWidget* s = shownScreen();
+    return s ? s->objectName() : QString("(none)");
+  }
+
+  bool click(const char* name) {
+    QWidget* w = control(name);
+    if (!w) return false;
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    letTimePass();
+    return true;
+  }
+
+  bool clickRow(const char* name, int row, bool twice = false) {
+    auto* view = control<QAbstractItemView>(name);
+    if (!view) return false;
+    const QModelIndex index = view->model()->index(row, 0);
+    if (!index.isValid()) {
+      faults << QString("%1 / %2 / %3: %4 has no row %5").arg(screenName(), state, languageName, name).arg(row);
+      return false;
+    }
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    if (twice)
+      QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    else
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    letTimePass();
+    return true;
+  }
+
+  void openDoor(int door) {
+    if (!menu().isVisible()) p->ctx.navigation.ReturnToMenu(ScreenId::form0);
+    QTest::mouseClick(menu().doorLabel(door), Qt::LeftButton, {}, QPoint(5, 5));
+    while (menu().TimerPuerta->isActive()) menu().TimerPuertaTimer();
+    for (int tick = 0; menu().TimerZoom->isActive() && tick < 50; ++tick) menu().TimerZoomTimer();
+    letTimePass();
+  }
+
+  // Goes back as a user does, by the shown close and back buttons until the main menu shows.
+  void backToMenu() {
+    static const char* const kBackButtons[] = {
+        "BotCerrar",    "BotCerrar2",     "BotCerrarV", "botcerrar",       "BotCerrar3",    "Botcerrar4",
+        "ButtonRetroN", "BotRetroceder",  "BotRetrocederFP", "BotSalirCues", "ButtonRetroEsta", "BitRetro",
+        "BitAcabarLogse", "MenuRetroCon", "BotRetroAsis", "BotAcabar"};
+    for (int press = 0; press < 12 && !menu().isVisible(); ++press) {
+      QWidget* screen = shownScreen();
+      if (!screen) break;
+      QWidget* back = nullptr;
+      for (const char* name : kBackButtons)
+        if (auto* b = screen->findChild<QAbstractButton*>(name); b && b->isVisible()) {
+          back = b;
+          break;
+        }
+      if (back)
+        QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
+      else
+        QTest::keyClick(screen, Qt::Key_Escape);
+      letTimePass();
+    }
+    if (!menu().isVisible()) qInfo().noquote() << screenName() << "/" << state << ": left by hiding it";
+    for (QWidget* w : p->ctx.screens.windows)
+      if (w && w != &menu() && w->isVisible()) w->hide();
+    menu().show();
+  }
+
+  // Checks every shown window in the state just reached.
+  void check(const QString& stateName) {
+    state = stateName;
+    QCoreApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible()) continue;
+      const QString where = QString("%1 / %2 / %3").arg(w->objectName(), state, languageName);
+      for (const QString& fault : LayoutFaults(w, Rules(*p->ctx.screens.Form2))) faults << where + ": " + fault;
+      SaveShot(w, QString("%1-%2-%3").arg(languageName, w->objectName(), state).replace(' ', '_'));
+    }
+  }
+
+  // ---- the screens -----------------------------------------------------------------------------------
+
+  // Points at a pixel of the map's region and clicks it.
+  void clickMap(const char* name, int region) {
+    QWidget* map = control(name);
+    if (!map) return;
+    const QPoint at = MaskPixel(p->state.masks->mapa, region) - QPoint(1, 1);
+    QTest::mouseMove(map, QPoint(0, 0));  // the pointer may already rest there from an earlier walk
+    QTest::mouseMove(map, at);
+    QTest::mouseClick(map, Qt::LeftButton, {}, at);
+    letTimePass();
+  }
+
+  // The first row of a list or grid whose text starts with a letter (a degree, a title), or 0.
+  int firstEntry(const char* name) {
+    auto* view = shownScreen() ? shownScreen()->findChild<QAbstractItemView*>(QString::fromLatin1(name)) : nullptr;
+    if (!view) return 0;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+      const QString text = view->model()->index(row, 0).data().toString().trimmed();
+      if (!text.isEmpty() && text.at(0).isLetter()) return row;
+    }
+    return 0;
+  }
+
+  void walkMenu() {
+    menu().show();
+    letTimePass(50);
+    check("doors");
+  }
+
+  void walkUniversity() {
+    openDoor(1);
+    check("menu");
+    click("MenuCarUni3");
+    check("region map");
+    clickMap("mapa", 13);
+    check("universities of a region");
+    clickRow("ListComunidad", 0);
+    check("degrees of a university");
+    backToMenu();
+    openDoor(1);
+    click("menunuevo1");
+    check("branches");
+    clickRow("Listramas", 4);
+    check("degrees of a branch");
+    clickRow("listgrados", firstEntry("listgrados"));
+    check("a degree of the branch");
+    click("BotReq");
+    check("requirements");
+    click("BotSal");
+    check("profile");
+    click("BotCorte");
+    check("cut-off marks");
+    click("Buttoncorte6");
+    check("marks above a threshold");
+    click("BotCerrar3");
+    click("BotPonde");
+    check("weighting");
+    click("Botcerrar4");
+    backToMenu();
+    openDoor(1);
+    click("Botinfo");
+    check("information menu");
+    click("ButEstadisticas");
+    check("statistics");
+    click("ButtonDific");
+    check("second graph");
+    click("ButtonTrabajo");
+    check("third graph");
+    click("ButtonRetroEsta");
+    backToMenu();
+    openDoor(1);
+    click("BotDobles");
+    check("double degrees");
+    clickRow("ListComunidad", 0);
+    check("double degrees of a university");
+    backToMenu();
+    openDoor(1);
+    click("menui6");
+    check("other studies");
+    backToMenu();
+  }
+
+  void walkFp() {
+    openDoor(5);
+    check("start");
+    click("botTit2");
+    check("family groups");
+    clickRow("ListPreFam", 0);
+    check("families of a group");
+    clickRow("ListPreFam", 1);
+    check("titles of a family");
+    clickRow("ListTit", firstEntry("ListTit"));
+    check("a title and its regions");
+    click("botRequisitos");
+    check("requirements");
+    click("BotPuesto");
+    check("jobs");
+    click("botAsig");
+    check("subjects");
+    backToMenu();
+    openDoor(5);
+    click("botLug2");
+    check("places map");
+    backToMenu();
+    openDoor(5);
+    click("botSalir");
+    check("questionnaire");
+    backToMenu();
+
+    openDoor(3);
+    check("start");
+    click("MenuFP1");
+    check("family groups");
+    clickRow("ListPreFam", 0);
+    check("families of a group");
+    clickRow("ListPreFam", 1);
+    check("titles of a family");
+    clickRow("ListTitFP", firstEntry("ListTitFP"));
+    check("a title's menu");
+    click("MenuFPTitEst");
+    check("statistics of a title");
+    backToMenu();
+    openDoor(3);
+    click("MenuFP2");
+    check("places map");
+    backToMenu();
+
+    openDoor(6);
+    check("families");
+    clickRow("ListSelFp", 1);
+    check("titles of a family");
+    clickRow("ListTitFP", firstEntry("ListTitFP"));
+    check("a title");
+    click("BotRequisitos");
+    check("requirements");
+    click("BotAsig");
+    check("modules");
+    click("BotTra");
+    check("jobs");
+    backToMenu();
+  }
+
+  void walkGuidance() {
+    openDoor(4);
+    check("menu");
+    click("BotItinerarios");
+    check("itineraries diagram");
+    for (int stage = 1; stage <= 8; ++stage) click("diagrama");
+    check("diagram complete");
+    click("BitBtn2");
+    check("list of a stage");
+    backToMenu();
+    openDoor(4);
+    click("BotLOMCE");
+    check("education system chart");
+    click("BitFleDe");
+    check("second step");
+    click("BitImplanta");
+    check("calendar");
+    backToMenu();
+    openDoor(9);
+    check("menu");
+    click("botCuestio");
+    check("questionnaires");
+    click("BotCuestio1");
+    check("first part");
+    backToMenu();
+    openDoor(8);
+    check("start");
+    click("Menucua");
+    check("qualities");
+    backToMenu();
+    openDoor(11);
+    check("start");
+    click("BotEso");
+    check("ESO");
+    backToMenu();
+    openDoor(11);
+    click("BotBachi");
+    check("Bachillerato");
+    backToMenu();
+  }
+
+  void walkProfessions() {
+    openDoor(7);
+    check("introduction");
+    click("BotSi");
+    check("statements");
+    backToMenu();
+    openDoor(2);
+    check("families");
+    clickRow("ListFam", 3);
+    check("a family");
+    backToMenu();
+    QTest::mouseClick(menu().LabelDejar, Qt::LeftButton, {}, QPoint(5, 5));
+    letTimePass();
+    check("families");
+    clickRow("ListSelFp", 1);
+    check("groups of a family");
+    clickRow("ListTitFP", firstEntry("ListTitFP"));
+    check("certificates of a group");
+    clickRow("ListFPExpli", firstEntry("ListFPExpli"));
+    check("a certificate");
+    backToMenu();
+  }
+
+  void walkDialogs() {
+    openDoor(1);
+    p->dialogs.answerExec(TForm4::kNo, [this](QDialog& dialog) {
+      dialog.show();
+      check("leave question");
+      dialog.hide();
+    });
+    shownScreen()->close();
+    backToMenu();
+  }
+
+  TestContext* p = nullptr;
+  QString languageName;
+  QString state;
+  QStringList faults;
+};
+
+QTEST_MAIN(TestLayout)
+#include "test_layout.moc"
