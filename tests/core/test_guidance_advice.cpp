@@ -98,10 +98,10 @@ TEST(AdviceReport, ThreeRankingsThenTheFirstThreeAreasInDetail) {
   EXPECT_EQ(e[0], "T284Ana");
   EXPECT_EQ(e[1], "T596 T597");
   EXPECT_EQ(e[3], std::string(26, ' ') + "T279");
-  EXPECT_EQ(e[5], Utf8Left("        " + RankAdviceAreas(f.g, q).line(0), 65));
+  EXPECT_EQ(e[5], "        " + Utf8Left(RankAdviceAreas(f.g, q).names[0], 53) + RankAdviceAreas(f.g, q).marks[0]);
   EXPECT_EQ(e[19], std::string(26, ' ') + "T280");
   EXPECT_EQ(e[35], std::string(11, ' ') + "T285");
-  EXPECT_EQ(e[48], Utf8Left("        " + last.line(11), 65));
+  EXPECT_EQ(e[48], "        " + Utf8Left(last.names[11], 53) + last.marks[11]);
   EXPECT_EQ(e[50], std::string(44, ' ') + "T598");
   EXPECT_EQ(report.first.bold, std::vector<int>({3, 19, 35}));
 
@@ -110,8 +110,34 @@ TEST(AdviceReport, ThreeRankingsThenTheFirstThreeAreasInDetail) {
   EXPECT_EQ(s[2], f.areaLine(last.areas[0]));
   EXPECT_EQ(report.second.bold.size(), 3u);
   const std::vector<std::string> file = AdviceReportFileLines(report);
-  EXPECT_EQ(file.front(), "T596 T597");  // the name line is printed, not saved
-  EXPECT_EQ(file.size(), 50u + s.size());
+  EXPECT_EQ(file.front(), "T284Ana");  // the file says whose report it is, as the printed page does
+  EXPECT_EQ(file[1], "T596 T597");
+  EXPECT_EQ(file.size(), 51u + s.size());
+}
+
+// The report says what the screen said: a heading too long for one line goes on two, and each ranking
+// line ends with its mark and its decimal.
+TEST(AdviceReport, LongHeadingAndMarksAreWrittenWhole) {
+  AdviceFixture f;
+  f.state.interfaceTexts.set(596, "Informe del cuestionario de cualidades");
+  f.state.interfaceTexts.set(597, "e intereses - Br\xc3\xbajula 2015/16");
+  f.state.textSlots.fill(f.state.interfaceTexts);
+  for (int area = 1; area <= 12; ++area)
+    f.g.ItineraryTable.set(static_cast<std::size_t>(area), PadToWidth("Area de nombre largo " + std::to_string(area), 54));
+  std::vector<bool> selected(40, false);
+  selected[2] = true;
+  const AdviceMarks q = AdviceAreaMarks(f.u.QualityGroups, selected);
+  const AdviceRanking last = RankAdviceAreas(f.g, q);
+  const AdviceReport report = BuildAdviceReport(f.sources(), "Ana", q, q, last);
+  const std::vector<std::string>& e = report.first.entries;
+  ASSERT_EQ(e.size(), 51u);
+  EXPECT_EQ(e[1], "Informe del cuestionario de cualidades");
+  EXPECT_EQ(e[2], "e intereses - Br\xc3\xbajula 2015/16");
+  for (int entry : {5, 21, 37}) {
+    const std::string& line = e[static_cast<std::size_t>(entry)];
+    EXPECT_LE(Utf8Length(line), kAdviceReportChars);
+    EXPECT_EQ(line.substr(line.size() - 4), last.marks[0]) << line;
+  }
 }
 
 TEST(ResultFile, QuestionnaireReportAndDetailReport) {

@@ -116,17 +116,21 @@ class TestFormCon : public QObject {
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = saved.readAll().split('\n');
-    QCOMPARE(lines[0], QByteArray("Texto 596 Texto 597\r"));
+    QCOMPARE(lines[0], QByteArray("Texto 284Ana\r"));  // whose report it is
+    QCOMPARE(lines[1], QByteArray("Texto 596 Texto 597\r"));
     QCOMPARE(f->assistant->lines()[0], std::string("Texto 22"));  // help message 19
 
     // Printing asks the name again with the last one typed, then whether to print the second part.
+    // One choice of printer or file serves both parts: the second goes to a file beside the first.
     const QString first = QString::fromStdString(p->folder.path()) + "first.pdf";
-    const QString second = QString::fromStdString(p->folder.path()) + "second.pdf";
+    const QString second = QString::fromStdString(p->folder.path()) + "first-2.pdf";
     p->t.dialogs.answerExec(TForm4::kYes);
     p->t.dialogs.answerPrinter(true, first);
     p->t.dialogs.answerExec(TForm4::kYes);
-    p->t.dialogs.answerPrinter(true, second);
-    f->ImpResulClick();
+    const int printerAsked = p->t.dialogs.printerAsked;
+    QTest::mouseClick(f->ImpResul, Qt::LeftButton);
+    QCOMPARE(p->t.dialogs.printerAsked, printerAsked + 1);
+    QCOMPARE(p->t.dialogs.unanswered, 0);
     QCOMPARE(p->t.dialogs.execAsked.last().labels.first(), QString("Texto 274 ??"));
     const QString firstText = PdfText(first);
     QVERIFY2(firstText.contains("Texto 284Ana"), qPrintable(firstText));
@@ -142,6 +146,46 @@ class TestFormCon : public QObject {
     p->t.ctx.navigation.Open(ScreenId::FormCon, ScreenId::form0);
     QCOMPARE(p->t.dialogs.execAsked.last().labels.first(), QString("Texto 329"));
     QVERIFY(!f->qualitiesFilled);
+  }
+
+  // Left half-way by its back button, or with the close button answered No, the screen comes back by
+  // its door with the kept lists the restart question asks about, or with a clean start.
+  void leftHalfWayTheScreenComesBackAsked() {
+    QTest::mouseClick(f->Menucua, Qt::LeftButton);
+    click(f->ListCua, 1);
+    QTest::mouseClick(f->VerResul, Qt::LeftButton);
+    QVERIFY(f->ListResul->isVisible());
+    QTest::keyClick(f, Qt::Key_Escape);  // Esc leaves nothing half done
+    QVERIFY(f->ListResul->isVisible());
+    p->t.dialogs.answerExec(TForm4::kNo);
+    f->close();
+    QCOMPARE(p->shownScreens(), QStringList{"FormCon"});
+    QVERIFY(f->ListResul->isVisible());
+    QTest::mouseClick(f->MenuRetroCon, Qt::LeftButton);
+    QCOMPARE(p->shownScreens(), QStringList{"form0"});
+
+    // No keeps everything as it was left.
+    p->t.dialogs.answerExec(TForm4::kNo);
+    p->menu().LabelCuesBClick();
+    p->finishDoor();
+    QCOMPARE(p->t.dialogs.execAsked.last().labels.first(), QString("Texto 329"));
+    QVERIFY(f->ListResul->isVisible());
+    QVERIFY(f->revisa->isVisible());
+    QTest::mouseClick(f->revisa, Qt::LeftButton);
+    QCOMPARE(Selected(f->ListCua), QList<int>({1, 2}));
+    QTest::mouseClick(f->MenuRetroCon, Qt::LeftButton);
+
+    // Yes is a clean start: the whole menu and nothing of the earlier visit.
+    p->t.dialogs.answerExec(TForm4::kYes);
+    p->menu().LabelCuesBClick();
+    p->finishDoor();
+    for (QWidget* w : std::initializer_list<QWidget*>{f->Menucua, f->MenuGus, f->MenuMedia, f->MenuRetroCon})
+      QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+    for (QWidget* w : std::initializer_list<QWidget*>{f->ListCua, f->Listint, f->ListResul, f->PanelResCon, f->VerResul,
+                                                      f->revisa, f->acabarCua})
+      QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    QTest::mouseClick(f->Menucua, Qt::LeftButton);
+    QVERIFY(Selected(f->ListCua).isEmpty());
   }
 
  private:

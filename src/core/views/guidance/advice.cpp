@@ -85,13 +85,22 @@ AdviceReport BuildAdviceReport(const QuestionnaireSources& s, const std::string&
   const TextSlots& t = s.texts;
   AdviceReport report;
   std::vector<std::string>& e = report.first.entries;
-  e = {t(284) + name, t(596) + " " + t(597), ""};
+  // A heading too long for one line takes the empty line below it, so that none of it is lost.
+  const std::string heading = t(596) + " " + t(597);
+  if (Utf8Length(heading) <= kAdviceReportChars)
+    e = {t(284) + name, heading, ""};
+  else
+    e = {t(284) + name, t(596), TrimBlanks(t(597))};
   auto section = [&](int titleText, std::size_t indent, const AdviceMarks& marks) {
     report.first.bold.push_back(static_cast<int>(e.size()));
     e.push_back(std::string(indent, ' ') + t(titleText));
     e.emplace_back();
     const AdviceRanking ranking = RankAdviceAreas(s.guidance, marks);
-    for (std::size_t r = 0; r < ranking.areas.size(); ++r) e.push_back("        " + ranking.line(r));
+    // The name gives up its last blanks so that the mark keeps its decimal within the line.
+    constexpr std::size_t kIndent = 8;
+    const std::size_t nameChars = kAdviceReportChars - kIndent - 4;
+    for (std::size_t r = 0; r < ranking.areas.size(); ++r)
+      e.push_back(std::string(kIndent, ' ') + Utf8Left(ranking.names[r], nameChars) + ranking.marks[r]);
   };
   section(279, 26, qualities);
   e.insert(e.end(), 2, "");
@@ -127,8 +136,7 @@ AdviceReport BuildAdviceReport(const QuestionnaireSources& s, const std::string&
 }
 
 std::vector<std::string> AdviceReportFileLines(const AdviceReport& report) {
-  std::vector<std::string> lines(report.first.entries.begin() + (report.first.entries.empty() ? 0 : 1),
-                                 report.first.entries.end());
+  std::vector<std::string> lines = report.first.entries;
   lines.insert(lines.end(), report.second.entries.begin(), report.second.entries.end());
   return lines;
 }

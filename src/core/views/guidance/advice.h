@@ -56,7 +56,7 @@ struct AdviceReport {
 };
 AdviceReport BuildAdviceReport(const QuestionnaireSources& s, const std::string& name, const AdviceMarks& qualities,
                                const AdviceMarks& interests, const AdviceRanking& lastRanking);
-// What the report's text file holds: the first part without its entry 0, then the second part.
+// What the report's text file holds: the first part with the name line, then the second part.
 std::vector<std::string> AdviceReportFileLines(const AdviceReport& report);
 
 }  // namespace brujula

@@ -190,12 +190,13 @@ void TFormCon::FormShow() {
   TForm4* form4 = app().screens.Form4;
   if (!form4 || form4->AskYesNo(Ui(state().text(329))) != TForm4::kYes) return;
   for (GradientButton* b : {Menucua, MenuGus, MenuMedia}) MarkMenuButton(b, false);
-  if (navigation().guidedMode()) {
-    ListCua->hide();
-    Listint->hide();
-  }
   qualitiesFilled = false;
   interestsFilled = false;
+  // Afresh is the start: the menu whole and no list, ranking or detail of the earlier visit.
+  for (GradientButton* b : {Menucua, MenuGus, MenuMedia, MenuRetroCon}) b->show();
+  for (QWidget* w : std::initializer_list<QWidget*>{ListCua, Listint, revisa, VerResul, ListResul, PanelResCon, acabarCua,
+                                                    ListCarreras, ImpResul, grabar, LabelAviso})
+    w->hide();
 }
 
 void TFormCon::MarkMenuButton(GradientButton* button, bool marked) {
@@ -404,10 +405,12 @@ void TFormCon::ImpResulClick() {
   // The explanations follow the rankings the report prints.
   PrintLines first = report.first;
   for (std::string& line : AdviceReportExplanations(sources(), Selections())) first.entries.push_back(std::move(line));
-  if (!PrintReportLines(app(), this, first, true, 12)) return;
+  PrintTarget target;
+  if (!ChoosePrintTarget(app(), this, target) || !PrintReportLinesTo(app(), target, first, true, 12)) return;
+  // The second part goes where the first went, without asking for the printer again.
   TForm4* form4 = app().screens.Form4;
   if (form4 && form4->AskYesNo(Ui(state().text(274)) + " ??") == TForm4::kYes)
-    PrintReportLines(app(), this, report.second, false, 10);
+    PrintReportLinesTo(app(), FollowingPartTarget(target, 2), report.second, false, 10);
   ShowHelpMessage(17);
 }
 

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <array>
@@ -90,13 +93,40 @@ bool AskStudentName(AppContext& app, QWidget* parent, const QString& question, Q
 }
 
 bool PrintReportLines(AppContext& app, QWidget* parent, const PrintLines& report, bool monospaced, int fontSize) {
-  if (!app.printer.ChooseTarget(app.dialogs, parent)) return false;
+  PrintTarget target;
+  return ChoosePrintTarget(app, parent, target) && PrintReportLinesTo(app, target, report, monospaced, fontSize);
+}
+
+bool ChoosePrintTarget(AppContext& app, QWidget* parent, PrintTarget& target) {
+  QPrinter choice(QPrinter::HighResolution);
+  choice.setDocName(QStringLiteral("el Brujula"));
+  if (!app.dialogs.choosePrinter(parent, choice)) return false;
+  if (choice.outputFormat() == QPrinter::PdfFormat && !choice.outputFileName().isEmpty())
+    target = {QString(), choice.outputFileName()};
+  else
+    target = {choice.printerName(), QString()};
+  return true;
+}
+
+bool PrintReportLinesTo(AppContext& app, const PrintTarget& target, const PrintLines& report, bool monospaced,
+                        int fontSize) {
+  if (!target.pdfFile.isEmpty())
+    app.printer.setOutputFile(target.pdfFile);
+  else
+    app.printer.setPrinterName(target.printerName);
   LineTable table = MakePrintTable();
   const int last = std::min(static_cast<int>(report.entries.size()) - 1, kLastPrintEntry);
   for (int n = 0; n <= last; ++n) table.set(static_cast<std::size_t>(n), report.entries[static_cast<std::size_t>(n)]);
   TitleLines titles;
   for (int entry : report.bold) titles.add(entry);
   return app.printer.PrintListReport(table, std::max(last, 0), monospaced, fontSize, titles);
+}
+
+PrintTarget FollowingPartTarget(const PrintTarget& target, int part) {
+  if (target.pdfFile.isEmpty()) return target;
+  const QFileInfo file(target.pdfFile);
+  const QString suffix = file.suffix().isEmpty() ? QString() : "." + file.suffix();
+  return {QString(), file.dir().filePath(file.completeBaseName() + "-" + QString::number(part) + suffix)};
 }
 
 std::string SaveFailedMessage(const std::string& path) {

@@ -47,6 +47,20 @@ bool AskStudentName(AppContext& app, QWidget* parent, const QString& question, Q
 // cancelled or when the printer failed (the printer then says why).
 bool PrintReportLines(AppContext& app, QWidget* parent, const PrintLines& report, bool monospaced, int fontSize);
 
+// Where the user chose to print: a printer by name, or a PDF file.
+struct PrintTarget {
+  QString printerName;
+  QString pdfFile;
+};
+// The print dialog; false when cancelled.
+bool ChoosePrintTarget(AppContext& app, QWidget* parent, PrintTarget& target);
+// Prints the lines as a list report on the chosen target.
+bool PrintReportLinesTo(AppContext& app, const PrintTarget& target, const PrintLines& report, bool monospaced,
+                        int fontSize);
+// The target of a report's further part: the same printer, or a file beside the chosen one ("name-2.pdf"),
+// so that one choice serves both parts and the second does not overwrite the first.
+PrintTarget FollowingPartTarget(const PrintTarget& target, int part);
+
 enum class SaveOutcome { Cancelled, Saved, Failed };
 // The save dialog proposes the name, made safe, with extension "TXT"; the lines are written atomically.
 // A failed save shows a message naming the file.
