@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include "gui/screens/dialogs/form4.h"
 #include "gui/screens/guidance/form2.h"
 #include "gui/screens/guidance/form_con.h"
+#include "gui/screens/professions/profe.h"
 #include "helpers/read_back.h"
 #include "helpers/started_program.h"
 
@@ -239,6 +241,67 @@ class TestResultExplanations : public QObject {
     QVERIFY(heading > 0);
     QVERIFY(saved.lastIndexOf(QString(29, '_'), heading - 10) > 0);  // after the studies part
     QVERIFY(saved.indexOf("Intereses que elegiste y cuentan", heading) > heading);
+  }
+
+  void professionsResultsSayWhichChoicesLedToThem() {
+    p->menu().show();
+    p->menu().LabelProfeClick();
+    p->finishDoor();
+    Tprofe* f = p->t.ctx.screens.profe;
+    auto answer = [&](GradientButton* button) {
+      for (int tick = 0; tick < 40; ++tick) f->TimerFraseTimer();  // the panel opens
+      QTest::mouseClick(button, Qt::LeftButton);
+    };
+    answer(f->BotSi);  // leaves the introduction
+    for (int k = 1; k <= f->ListCues->count(); ++k) answer(k == 1 || k == 3 ? f->BotSi : f->BotNo);
+    QTest::mouseClick(f->BotFraSig, Qt::LeftButton);
+    while (!f->FinalMode) {
+      if (f->ListSel->count() > 0) click(f->ListSel, 0);
+      QTest::mouseClick(f->BotFraSig, Qt::LeftButton);
+    }
+    QVERIFY(f->ListSel->count() > 0);
+    click(f->ListSel, 0);
+    QTest::mouseClick(f->BotFraSig, Qt::LeftButton);
+    QVERIFY(f->PanelResul->isVisible());
+    QCoreApplication::processEvents();
+
+    auto* activity = f->findChild<WhyButton*>("BotPorQueAct1");
+    QVERIFY(activity);
+    QCOMPARE(activity->accessibleName(), "\u00BFPor qu\u00E9? " + f->ListResulAct->item(1)->text());
+    QTest::mouseClick(activity, Qt::LeftButton);
+    const QStringList why = f->ListTit->toPlainText().split('\n');
+    QCOMPARE(f->LabelTit3->text(), f->ListResulAct->item(1)->text());
+    Snapshot(f, "profe_why");
+    // The heading's points are the sum of the points each choice brought.
+    const QRegularExpressionMatch heading = QRegularExpression(": ([0-9.]+) puntos$").match(why[0]);
+    QVERIFY2(heading.hasMatch(), qPrintable(why.join('\n')));
+    double sum = 0;
+    for (const QString& line : why) {
+      const QRegularExpressionMatch points = QRegularExpression("\\+([0-9.]+)$").match(line);
+      if (points.hasMatch()) sum += points.captured(1).toDouble();
+    }
+    QCOMPARE(sum, heading.captured(1).toDouble());
+    QVERIFY(why.contains("Frases con las que te quedaste:"));
+    QVERIFY(why.contains("Frases que elegiste en las p\u00E1ginas:"));
+    // The pointer passing over the professions leaves the explanation in place.
+    const QRect row = f->ListResulProf->visualItemRect(f->ListResulProf->item(1));
+    QTest::mouseMove(f->ListResulProf->viewport(), row.center());
+    QCOMPARE(f->ListTit->toPlainText().split('\n'), why);
+
+    auto* profession = f->findChild<WhyButton*>("BotPorQueProf1");
+    QVERIFY(profession);
+    profession->setFocus();
+    QTest::keyClick(profession, Qt::Key_Return);
+    QVERIFY(f->ListTit->toPlainText().contains("Sale de la frase que elegiste al final:"));
+
+    p->t.dialogs.answerExec(TForm4::kYes, [](QDialog& d) { d.findChild<QLineEdit*>("EditNombre")->setText("Ana"); });
+    const QString pdf = QString::fromStdString(p->folder.path()) + "profe.pdf";
+    p->t.dialogs.answerPrinter(true, pdf);
+    QTest::mouseClick(f->BotImp, Qt::LeftButton);
+    const QString printed = PdfText(pdf);
+    QVERIFY2(printed.contains("Por qu\u00E9 salen estos resultados:"), qPrintable(printed));
+    QVERIFY(printed.indexOf(why[0]) > printed.indexOf("Por qu\u00E9 salen"));
+    QVERIFY(printed.contains("Sale de la frase que elegiste al final:"));
   }
 
  private:

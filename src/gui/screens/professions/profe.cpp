@@ -9,14 +9,18 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <utility>
 
 #include "core/text/text.h"
+#include "core/views/guidance/result_explanations.h"
 #include "gui/platform/colours.h"
 #include "gui/platform/gradient_button.h"
 #include "gui/platform/report_printer.h"
 #include "gui/resources/icons.h"
 #include "gui/screens/common/decoration.h"
 #include "gui/screens/common/screen_style.h"
+#include "gui/screens/common/why_button.h"
 #include "gui/screens/dialogs/form4.h"
 #include "gui/screens/professions/list_helpers.h"
 
@@ -346,6 +350,11 @@ void Tprofe::ShowResults() {
   for (std::size_t k = 0; k < FinalList.size(); ++k)
     items.push_back({FinalList[k], static_cast<int>(k) < ListSel->count() && ListSel->item(static_cast<int>(k))->isSelected()});
   ranking = RankActivities(s.content.professions, items);
+  answersKept.kept.clear();
+  for (int k = 0; k < ListCues->count(); ++k)
+    if (ListCues->item(k)->isSelected()) answersKept.kept.push_back(k + 1);
+  answersKept.pages = pages;
+  answersKept.finalItems = items;
 
   PanelResul->show();
   PanelResul->raise();
@@ -370,8 +379,54 @@ void Tprofe::ShowResults() {
   ListResProf->clear();
   ListTit->clear();
   LabelTit3->clear();
+  AddWhyButtons();
   if (ListResulAct->count() > 1) ListResulAct->setCurrentRow(1);
   if (ListResulProf->count() > 1) ListResulProf->setCurrentRow(1);
+}
+
+void Tprofe::AddWhyButtons() {
+  whyButtons.clear();  // the old ones went with the lists' items
+  const ProgramState& s = state();
+  QWidget* previous = ListResulProf;
+  auto add = [&](QListWidget* list, int row, const char* name, std::function<void()> open) {
+    const std::string line = TrimBlanks(list->item(row)->text().toStdString());
+    auto* button = new WhyButton(QStringLiteral("%1%2").arg(name).arg(row), Ui(s.text(kWhyCaptionText)),
+                                 Ui(FillPattern(s.text(kWhyNameText), {line})), std::move(open));
+    PlaceBesideRow(list, row, button);
+    QWidget::setTabOrder(previous, button);
+    previous = button;
+    whyButtons.push_back(button);
+  };
+  for (int row = 1; row < ListResulProf->count(); ++row)
+    add(ListResulProf, row, "BotPorQueProf", [this, row] { BotPorQueProfClick(row); });
+  for (int row = 1; row < ListResulAct->count(); ++row)
+    add(ListResulAct, row, "BotPorQueAct", [this, row] { BotPorQueActClick(row); });
+}
+
+void Tprofe::ShowExplanation(const QString& title, const std::vector<std::string>& lines) {
+  // Held until a list is clicked again, so the pointer passing over the lists does not replace it.
+  frozen = true;
+  LabelTit3->setText(title);
+  QStringList text;
+  for (const std::string& line : lines) text << Ui(line);
+  ListTit->setPlainText(text.join('\n'));
+  ListTit->setFocus();
+}
+
+void Tprofe::BotPorQueActClick(int row) {
+  if (row < 1 || static_cast<std::size_t>(row) > ranking.size()) return;
+  const ProgramState& s = state();
+  ShowExplanation(ListResulAct->item(row)->text(),
+                  ActivityExplanation(s.textSlots, s.content.professions, answersKept,
+                                      ranking[static_cast<std::size_t>(row - 1)].activity));
+}
+
+void Tprofe::BotPorQueProfClick(int row) {
+  if (row < 1 || static_cast<std::size_t>(row) > resultProfessions.size()) return;
+  const ProgramState& s = state();
+  ShowExplanation(ListResulProf->item(row)->text(),
+                  ProfessionExplanation(s.textSlots, s.content.professions, answersKept,
+                                        resultProfessions[static_cast<std::size_t>(row - 1)]));
 }
 
 void Tprofe::TimerAyuTimer() {
@@ -454,8 +509,11 @@ void Tprofe::BotImpClick() {
     if (!name.trimmed().isEmpty()) break;
   }
   studentName = name.left(kNameLength);
-  const ReportLines report =
-      ProfessionsReport(s.textSlots, s.content, studentName.toStdString(), ranking, resultProfessions);
+  ReportLines report = ProfessionsReport(s.textSlots, s.content, studentName.toStdString(), ranking, resultProfessions);
+  // The explanations follow the results the report prints.
+  for (std::string& line :
+       ProfessionsExplanations(s.textSlots, s.content.professions, answersKept, ranking, resultProfessions))
+    report.add(std::move(line));
   const int n = FillPrintTable(report, printTable, printTitles);
   if (!app().printer.ChooseTarget(app().dialogs, this)) {
     printTitles.clear();

@@ -7,6 +7,7 @@
 
 #include "core/base/line_table.h"
 #include "core/views/print/report_layout.h"
+#include "core/views/professions/professions_explanations.h"
 #include "core/views/professions/professions_questionnaire.h"
 #include "gui/screens/common/content_screen.h"
 
@@ -19,6 +20,7 @@ class QTimer;
 namespace brujula::gui {
 
 class GradientButton;
+class WhyButton;
 
 class Tprofe : public ContentScreen {
   Q_OBJECT
@@ -66,6 +68,9 @@ class Tprofe : public ContentScreen {
   void ListResulProfMouseMove(int row);
   void ListResulActMouseUp(int row);
   void ListResulProfMouseUp(int row);
+  // The "¿Por qué?" button beside result item `row` of ListResulAct (activities) or ListResulProf.
+  void BotPorQueActClick(int row);
+  void BotPorQueProfClick(int row);
   void BotImpClick();
   void BotAcabarClick();
   void TimerFraseTimer();
@@ -84,6 +89,8 @@ class Tprofe : public ContentScreen {
   bool FinalMode = false;
   std::vector<ActivityScore> ranking;
   std::vector<int> resultProfessions;  // profession of item k + 1 of ListResulProf
+  ProfessionsAnswers answersKept;      // what the results came from: kept statements, pages, final list
+  std::vector<WhyButton*> whyButtons;
   bool frozen = false;
   QString studentName;
   LineTable printTable = MakePrintTable();
@@ -100,6 +107,8 @@ class Tprofe : public ContentScreen {
   void ShowResults();
   void ShowActivity(int row);
   void ShowProfession(int row);
+  void AddWhyButtons();
+  void ShowExplanation(const QString& title, const std::vector<std::string>& lines);
   int SelectedLongStatements() const;
 
   QRect panelDesign_;
