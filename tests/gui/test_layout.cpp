@@ -67,6 +67,8 @@ struct ProgramInLanguage {
 // Overlaps the screens are drawn with, each for its reason.
 LayoutRules Rules(TForm2& form2) {
   LayoutRules rules;
+  // The guidance assistant's greeting rises through its yellow panel and starts again below.
+  rules.movingTexts.insert("Textoinicio");
   // The itineraries diagram paints its stage texts itself, each on a box of its own.
   rules.paintedTexts.insert("diagrama", [&form2](QWidget*) {
     std::vector<std::pair<QRect, QString>> out;
@@ -100,10 +102,8 @@ const KnownFault kKnownFaults[] = {
     {"Flomce", "BitImplanta", "the chart's calendar button is 2 px narrower than its caption"},
     {"Flomce", "LabelEnsAca", "the chart's explanation panel lies over the lowest line of captions"},
     {"Flomce", "LabelEnsApli", "the chart's explanation panel lies over the lowest line of captions"},
-    {"FIniPro", "ListSelFp", "the basic grade's family list is narrower than its longest family names"},
     {"Form6", "L", "the cut-off marks grid's degree column is narrower than the degree names"},
     {"FormEstGra", "LabelPDF", "the graphs' \"more information\" link is too narrow for Basque and runs under its button"},
-    {"Form5", "Textoinicio", "the assistant's greeting is taller than its panel"},
 };
 
 const KnownFault* Known(const QString& fault) {
@@ -401,8 +401,10 @@ class TestLayout : public QObject {
 
     openDoor(6);
     check("families");
-    clickRow("ListSelFp", 1);
-    check("titles of a family");
+    for (int family = 8; family >= 1; --family) {
+      clickRow("ListSelFp", family);
+      check(QString("titles of family %1").arg(family));
+    }
     clickRow("ListTitFP", firstEntry("ListTitFP"));
     check("a title");
     click("BotRequisitos");

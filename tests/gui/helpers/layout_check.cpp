@@ -278,7 +278,8 @@ void CoverFaults(const DrawnText& d, const LayoutRules& rules, QStringList& faul
       if (auto* sibling = qobject_cast<QWidget*>(*s); sibling && !sibling->isWindow())
         ReportCovers(d, drawn, sibling, rules, faults);
   }
-  if (d.fault.isEmpty() && !clip.contains(drawn) && !qobject_cast<QAbstractItemView*>(d.control->parentWidget()))
+  if (d.fault.isEmpty() && !clip.contains(drawn) && !qobject_cast<QAbstractItemView*>(d.control->parentWidget()) &&
+      !rules.movingTexts.contains(d.control->objectName()))
     faults << QString("%1 «%2»: cut by the edge of what holds it").arg(d.name, ShownText(d.text));
 }
 

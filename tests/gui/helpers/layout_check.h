@@ -20,6 +20,9 @@ struct LayoutRules {
   // Controls, by objectName, whose overlap with one named text is intended: cover -> the texts it may
   // cover.
   QHash<QString, QSet<QString>> intendedCoversOf;
+  // Texts that move through what holds them on purpose (a text rising through its panel), by objectName:
+  // they must fit their own control, and may be cut by the edge of the panel they move through.
+  QSet<QString> movingTexts;
   // Labels that shrink their font to fit (down to this point size) before they cut.
   QHash<QString, int> shrinkingLabels;
   // Texts a hand-painted control draws itself, by its objectName: each text with the rectangle it takes,

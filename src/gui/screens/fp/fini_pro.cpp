@@ -23,7 +23,10 @@ namespace {
 
 constexpr int kFamilyItemHeight = 27;
 constexpr int kTitleItemHeight = 18;
-const QRect kFamilies(40, 170, 420, 9 * kFamilyItemHeight + 6);
+// The family list is as wide as its longest name in any language; the titles open to its right.
+const QRect kFamilies(40, 170, 505, 9 * kFamilyItemHeight + 6);
+constexpr int kTitlesLeft = 560;
+constexpr int kTitlesWidth = 420;
 const QRect kDetails(40, 170, 470, 400);
 
 }  // namespace
@@ -37,7 +40,7 @@ TFIniPro::TFIniPro(AppContext& app) : ContentScreen(app, ScreenId::FIniPro) {
   LabelFPIp1 = MakeFpLabel(c, "LabelFPIp1", QRect(40, 18, 760, 42), Ui(line53), ScreenFont(22, true), ColorNavy);
   LabelAno = MakeFpLabel(c, "LabelAno", QRect(40, 58, 500, 38), text(175) + "  2015/16", ScreenFont(22), ColorMaroon);
 
-  PanelSelTit0 = MakeFpPanel(c, "PanelSelTit0", QRect(40, 130, 420, 34), ColorGreen, ColorNavy,
+  PanelSelTit0 = MakeFpPanel(c, "PanelSelTit0", QRect(40, 130, kFamilies.width(), 34), ColorGreen, ColorNavy,
                              NamedFont("Times New Roman", 16, true));
   PanelSelTit0->setText(text(577).trimmed());
   ListSelFp = MakeFpList(c, "ListSelFp", kFamilies, kFamilyItemHeight, NamedFont("Comic Sans MS", 16));
@@ -57,9 +60,9 @@ TFIniPro::TFIniPro(AppContext& app) : ContentScreen(app, ScreenId::FIniPro) {
   connect(ListSelFp, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { ListSelFpMouseUp(ListSelFp->row(item)); });
 
-  Labeltitulo = MakeFpLabel(c, "Labeltitulo", QRect(480, 150, 500, 24), text(487), NamedFont("Comic Sans MS", 12),
+  Labeltitulo = MakeFpLabel(c, "Labeltitulo", QRect(kTitlesLeft, 150, kTitlesWidth, 24), text(487), NamedFont("Comic Sans MS", 12),
                             ColorRed);
-  ListTitFP = MakeFpList(c, "ListTitFP", QRect(480, 175, 500, 200), kTitleItemHeight,
+  ListTitFP = MakeFpList(c, "ListTitFP", QRect(kTitlesLeft, 175, kTitlesWidth, 200), kTitleItemHeight,
                          NamedFont("Times New Roman", 11, true));
   ListTitFP->setMouseTracking(true);
   connect(ListTitFP, &QListWidget::itemEntered, this,
@@ -69,7 +72,7 @@ TFIniPro::TFIniPro(AppContext& app) : ContentScreen(app, ScreenId::FIniPro) {
           [this](QListWidgetItem* item) { ListTitFPMouseUp(ListTitFP->row(item)); });
   connect(ListTitFP, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { ListTitFPMouseUp(ListTitFP->row(item)); });
-  ListFPExpli = MakeFpList(c, "ListFPExpli", QRect(480, 380, 500, 6 * 15 + 8), 15, ListFont(9));
+  ListFPExpli = MakeFpList(c, "ListFPExpli", QRect(kTitlesLeft, 380, kTitlesWidth, 6 * 15 + 8), 15, ListFont(9));
   ListFPExpli->setCursor(Qt::ForbiddenCursor);
 
   PanelSelTit = MakeFpPanel(c, "PanelSelTit", QRect(40, 100, 470, 32), ColorGreen, ColorYellow,
@@ -110,7 +113,7 @@ TFIniPro::TFIniPro(AppContext& app) : ContentScreen(app, ScreenId::FIniPro) {
     PanelSelTit->setText(text(190) + " - " + text(294));
   };
 
-  HelpAssistantParts parts = BuildHelpPanel(c, "PanelAyuda", QRect(40, 430, 420, 150), 7, this);
+  HelpAssistantParts parts = BuildHelpPanel(c, "PanelAyuda", QRect(40, 430, kFamilies.width(), 150), 7, this);
   PanelAyuda = parts.panel;
   TimerAyuda = parts.TimerAyuda;
   connect(TimerAyuda, &QTimer::timeout, this, &TFIniPro::TimerAyudaTimer);
@@ -184,9 +187,9 @@ void TFIniPro::ListSelFpMouseUp(int position) {
   const int maxHeight = 560 - 24 - 100;
   const int shown = std::min(height, maxHeight);
   const int top = std::clamp(itemTop, 150 + 25, 560 - shown - 100);
-  ListTitFP->setGeometry(480, top, 500, shown);
-  Labeltitulo->move(480, top - 25);
-  ListFPExpli->move(480, top + shown + 5);
+  ListTitFP->setGeometry(kTitlesLeft, top, kTitlesWidth, shown);
+  Labeltitulo->move(kTitlesLeft, top - 25);
+  ListFPExpli->move(kTitlesLeft, top + shown + 5);
   ListFPExpli->clear();
   hoverRow_ = -1;
   ListTitFP->show();
