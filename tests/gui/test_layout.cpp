@@ -102,7 +102,6 @@ const KnownFault kKnownFaults[] = {
     {"Flomce", "BitImplanta", "the chart's calendar button is 2 px narrower than its caption"},
     {"Flomce", "LabelEnsAca", "the chart's explanation panel lies over the lowest line of captions"},
     {"Flomce", "LabelEnsApli", "the chart's explanation panel lies over the lowest line of captions"},
-    {"Form6", "L", "the cut-off marks grid's degree column is narrower than the degree names"},
     {"FormEstGra", "LabelPDF", "the graphs' \"more information\" link is too narrow for Basque and runs under its button"},
 };
 
@@ -324,8 +323,12 @@ class TestLayout : public QObject {
     check("profile");
     click("BotCorte");
     check("cut-off marks");
-    click("Buttoncorte6");
-    check("marks above a threshold");
+    for (const char* threshold : {"ButtonCorte8", "Buttoncorte7", "Buttoncorte6"}) {
+      click(threshold);
+      check(QString("marks above %1").arg(threshold));
+    }
+    clickRow("L", 0);
+    check("universities of a degree above the mark");
     click("BotCerrar3");
     click("BotPonde");
     check("weighting");

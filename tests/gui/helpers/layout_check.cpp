@@ -195,7 +195,10 @@ void RowTexts(QAbstractItemView* view, const QModelIndex& parent, std::vector<Dr
       const int left = TextLeft(index);
       d.available = cell.adjusted(left, 0, -1, 0);
       if (!table && !tree) d.available.setRight(std::min(d.available.right(), viewport->width() - 2));
-      const QSize needed = PlainTextSize(fm, text);
+      const bool wraps = (table && table->wordWrap()) || (list && list->wordWrap());
+      const QSize needed =
+          wraps ? fm.boundingRect(QRect(0, 0, d.available.width(), 100000), Qt::TextWordWrap, text).size()
+                : PlainTextSize(fm, text);
       d.needed = QRect(d.available.topLeft(), needed);
       d.needed.moveTop(d.available.top() + (d.available.height() - needed.height()) / 2);
       if (!scrollsSideways) d.fault = SizeFault(needed, d.available);

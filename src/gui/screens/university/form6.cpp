@@ -156,6 +156,8 @@ void TForm6::ButtoncorteClick(int k) {
     L->setItem(static_cast<int>(r), 0, new QTableWidgetItem(Ui(TrimTrailingSpaces(rows[r].name))));
     L->setItem(static_cast<int>(r), 1, new QTableWidgetItem(Ui(rows[r].count)));
   }
+  // A degree name longer than its column goes on to a second line of its row.
+  L->resizeRowsToContents();
   L->scrollToTop();
 }
 
