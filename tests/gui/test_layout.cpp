@@ -102,7 +102,6 @@ const KnownFault kKnownFaults[] = {
     {"Flomce", "BitImplanta", "the chart's calendar button is 2 px narrower than its caption"},
     {"Flomce", "LabelEnsAca", "the chart's explanation panel lies over the lowest line of captions"},
     {"Flomce", "LabelEnsApli", "the chart's explanation panel lies over the lowest line of captions"},
-    {"FormEstGra", "LabelPDF", "the graphs' \"more information\" link is too narrow for Basque and runs under its button"},
 };
 
 const KnownFault* Known(const QString& fault) {
@@ -339,6 +338,8 @@ class TestLayout : public QObject {
     check("information menu");
     click("ButEstadisticas");
     check("statistics");
+    click("ButtonMatricula");
+    check("first graph");
     click("ButtonDific");
     check("second graph");
     click("ButtonTrabajo");

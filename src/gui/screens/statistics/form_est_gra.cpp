@@ -158,6 +158,7 @@ TFormEstGra::TFormEstGra(AppContext& app) : ContentScreen(app, ScreenId::FormEst
   LabelPDF->setObjectName("LabelPDF");
   LabelPDF->setGeometry(230, 734, 110, 22);
   LabelPDF->setFont(ScreenFont(10, true));
+  LabelPDF->resize(std::max(LabelPDF->width(), LabelPDF->sizeHint().width()), LabelPDF->height());
   SetTextColour(LabelPDF, ColorMaroon);
   LabelPDF->hide();
   const auto& documents = GraphDocuments();
@@ -181,7 +182,8 @@ void TFormEstGra::GraphButtonClick(int graph) {
   LabelEst1->show();
   LabelEst2->show();
   LabelPDF->show();
-  int x = 340;
+  // The document buttons follow the caption, however long it is in the language.
+  int x = std::max(340, LabelPDF->geometry().right() + 9);
   for (QPushButton* b : documentButtons) {
     const bool shown = std::find(g.documents.begin(), g.documents.end(), b->objectName().toStdString()) != g.documents.end();
     b->setVisible(shown);
