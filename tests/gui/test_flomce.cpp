@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "fixtures/minimal_folder.h"
+#include "gui/platform/gradient_button.h"
 #include "gui/screens/chart/flomce.h"
 #include "gui/screens/guidance/form2.h"
 #include "helpers/read_back.h"
@@ -30,6 +31,8 @@ std::string WriteChartFolder(fixtures::TempFolder& folder) {
   for (int n = 1; n <= 53; ++n) informa += "  -Texto l" + std::to_string(n) + "\r\n";
   for (int s = 0; s <= 9; ++s) informa += std::to_string(50 + s) + "Paso " + std::to_string(s) + "\r\n";
   informa += "55-Con vi\xF1" "eta\r\n30Optativas de cuarto\r\n70Curso\r\n712016/17\r\n95Fin\r\n";
+  informa += "51  Una l\xEDnea roja tan larga que no cabe en el panel de la izquierda de ning\xFAn modo\r\n";
+  informa += "51-Una vi\xF1" "eta tan larga que tampoco cabe en el panel de la izquierda de la pantalla\r\n";
   folder.write("brujula15_16/cas/informa_l", informa);
   folder.write("brujula15_16/cas/materias_l", " 3F\xEDsica\r\n 3Qu\xEDmica\r\n30Optativa\r\n");
   return data;
@@ -102,6 +105,57 @@ class TestFlomce : public QObject {
     f->BotCerrarClick();
     f->BitRetroClick();
     QCOMPARE(p->shownScreens(), QStringList{"Form2"});
+  }
+
+  // Left by its back button, Esc or the close button, with a panel open and the walk half done, the
+  // chart comes back at step 0 with its arrows, its first elements and its calendar button.
+  void leftHalfWayTheChartStartsAfresh() {
+    TForm2* form2 = p->t.ctx.screens.Form2;
+    for (int way = 0; way < 3; ++way) {
+      for (int s = 1; s <= 9; ++s) QTest::mouseClick(f->BitFleDe, Qt::LeftButton);
+      QTest::mouseClick(f->BitImplanta, Qt::LeftButton);
+      QTest::mouseClick(f->BotCerrar, Qt::LeftButton);
+      QVERIFY(!f->BitImplanta->isVisible());
+      QTest::mouseClick(f->infoButtons[5], Qt::LeftButton);
+      QVERIFY(f->PanelEx->isVisible());
+      if (way == 0) {
+        QTest::mouseClick(f->BitRetro, Qt::LeftButton);
+      } else if (way == 1) {
+        QTest::keyClick(f, Qt::Key_Escape);  // first the panel
+        QVERIFY(!f->PanelEx->isVisible());
+        QCOMPARE(p->shownScreens(), QStringList{"Flomce"});
+        QTest::keyClick(f, Qt::Key_Escape);
+      } else {
+        f->close();
+      }
+      QCOMPARE(p->shownScreens(), QStringList{"Form2"});
+      QTest::mouseClick(form2->BotLOMCE, Qt::LeftButton);
+      QCOMPARE(p->shownScreens(), QStringList{"Flomce"});
+      QCOMPARE(f->step, 0);
+      QVERIFY(!f->BitFleIz->isEnabled());
+      QVERIFY(f->BitFleDe->isEnabled());
+      QVERIFY(!f->PanelEx->isVisible());
+      QVERIFY(f->BitImplanta->isVisible());
+      QVERIFY(!f->infoButtons[5]->isVisible());
+      QVERIFY(!f->element("Shape1")->isVisible());
+      QCOMPARE(ListTexts(f->ListExplica).first(), QString("Paso 0"));
+    }
+  }
+
+  // A line longer than the explanation list is broken between words into rows that fit, red and
+  // bulleted lines keeping their look.
+  void longExplanationLinesAreBrokenToTheListsWidth() {
+    QTest::mouseClick(f->BitFleDe, Qt::LeftButton);
+    const QStringList rows = ListTexts(f->ListExplica);
+    QCOMPARE(rows.first(), QString("Paso 1"));
+    QVERIFY2(rows.size() >= 7, qPrintable(rows.join('|')));
+    QVERIFY2(rows[1].startsWith("  Una") && rows[2].startsWith("  "), qPrintable(rows.join('|')));  // red
+    const int bullet = static_cast<int>(rows.indexOf(QRegularExpression("^-Una.*")));
+    QVERIFY2(bullet > 2, qPrintable(rows.join('|')));
+    QVERIFY(!rows[bullet + 1].startsWith(' ') && !rows[bullet + 1].startsWith('-'));
+    const QFontMetrics metrics(f->ListExplica->font());
+    for (const QString& row : rows)
+      QVERIFY2(metrics.horizontalAdvance(row) < f->ListExplica->viewport()->width(), qPrintable(row));
   }
 
  private:

@@ -86,6 +86,9 @@ LayoutRules Rules(TForm2& form2) {
     }
     return out;
   });
+  // The chart's information panel opens where the design puts it, over the explanation beside the
+  // chart, until it is closed.
+  rules.intendedCoversOf.insert("PanelEx", {"ListExplica"});
   return rules;
 }
 
@@ -98,10 +101,6 @@ struct KnownFault {
 };
 const KnownFault kKnownFaults[] = {
     {"Form2", "diagrama", "the itineraries diagram's buttons lie over its stage texts"},
-    {"Flomce", "Label29", "the education system chart cuts \"Título de Graduado en ESO\""},
-    {"Flomce", "BitImplanta", "the chart's calendar button is 2 px narrower than its caption"},
-    {"Flomce", "LabelEnsAca", "the chart's explanation panel lies over the lowest line of captions"},
-    {"Flomce", "LabelEnsApli", "the chart's explanation panel lies over the lowest line of captions"},
 };
 
 const KnownFault* Known(const QString& fault) {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
@@ -22,6 +23,8 @@ namespace {
 
 constexpr Colour kAqua = 0x00FFFF00;
 constexpr Colour kYellow = 0x0000FFFF;
+// Continuation rows of a bulleted explanation line start this much further right.
+constexpr int kIndentRole = Qt::UserRole + 1;
 
 // A chart box: white at the top to green at the bottom.
 class ChartBox : public QWidget {
@@ -66,7 +69,7 @@ class ExplanationDelegate : public QStyledItemDelegate {
     const ExplanationStyle style = ExplanationStyleOf(line);
     painter->setFont(option.font);
     painter->setPen(style == ExplanationStyle::Red ? ToQColor(ColorRed) : text_);
-    int left = r.left() + 2;
+    int left = r.left() + 2 + index.data(kIndentRole).toInt();
     if (style == ExplanationStyle::Bullet) {
       const QPixmap& bullet = UniversityIcon(3);
       if (!bullet.isNull()) painter->drawPixmap(r.left() + 2, r.top() + (r.height() - bullet.height()) / 2, bullet);
@@ -102,6 +105,39 @@ class CalendarDelegate : public QStyledItemDelegate {
   }
 };
 
+// Explanation lines broken between words to the list's width, each piece a row of its own so that
+// nothing runs past the right edge. A red line's pieces stay red; a bulleted line's pieces line up with
+// its text.
+void FillWrapped(QListWidget* list, const std::vector<std::string>& lines) {
+  list->clear();
+  const QFontMetrics metrics(list->font());
+  const int width = list->width() - 2 * list->frameWidth() -
+                    list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 6;
+  for (const std::string& line : lines) {
+    const ExplanationStyle style = ExplanationStyleOf(line);
+    const QString text = Ui(line);
+    const QString marker = style == ExplanationStyle::Bullet ? QStringLiteral("-") : QString();
+    const QString shown = text.mid(marker.size());
+    const int room = width - (style == ExplanationStyle::Bullet ? 20 : 2);
+    if (metrics.horizontalAdvance(shown) <= room) {
+      list->addItem(text);
+      continue;
+    }
+    // The leading blanks that make a line red stay with every piece.
+    const QString lead = style == ExplanationStyle::Red ? QStringLiteral("  ") : QString();
+    QStringList words = shown.split(' ', Qt::SkipEmptyParts);
+    bool first = true;
+    while (!words.isEmpty()) {
+      QString piece = lead + words.takeFirst();
+      while (!words.isEmpty() && metrics.horizontalAdvance(piece + ' ' + words.first()) <= room)
+        piece += ' ' + words.takeFirst();
+      auto* item = new QListWidgetItem(first ? marker + piece : piece, list);
+      if (!first && style == ExplanationStyle::Bullet) item->setData(kIndentRole, 20);
+      first = false;
+    }
+  }
+}
+
 struct Place {
   const char* name;
   int x, y, w, h;
@@ -123,11 +159,11 @@ constexpr std::array<Place, 8> kShapes = {{
 constexpr std::array<Place, 30> kLabels = {{
     {"Label5", 30, 670, 30, 20},       {"Label6", 30, 640, 30, 20},       {"Label7", 30, 610, 30, 20},
     {"Label8", 65, 670, 200, 20},      {"Label9", 65, 640, 200, 20},      {"Label10", 65, 610, 200, 20},
-    {"Label25", 360, 530, 30, 20},     {"Label26", 355, 385, 40, 20},     {"Label29", 525, 260, 140, 20},
+    {"Label25", 360, 530, 30, 20},     {"Label26", 355, 385, 40, 20},     {"Label29", 525, 250, 150, 36},
     {"Label30", 20, 36, 330, 20},     {"LabelEnsAca", 28, 505, 150, 20}, {"LabelEnsApli", 198, 505, 150, 20},
     {"LabelMej1", 378, 608, 90, 20},   {"LabelMej2", 378, 648, 90, 20},   {"LabelFPB1", 538, 505, 120, 20},
     {"LabelFPB2", 538, 530, 120, 20},  {"LabelEva1", 20, 448, 330, 20},   {"LabelEva2", 20, 238, 330, 20},
-    {"LabelFPGM", 408, 295, 110, 20},  {"LabelFPGS", 538, 65, 120, 20},   {"LabelIti1", 28, 68, 110, 20},
+    {"LabelFPGM", 405, 293, 112, 36},  {"LabelFPGS", 535, 63, 123, 36},   {"LabelIti1", 28, 68, 110, 20},
     {"LabelIti2", 28, 118, 110, 20},   {"LabelIti3", 28, 168, 110, 20},   {"LabelIti4", 198, 68, 110, 20},
     {"LabelIti5", 198, 118, 110, 20},  {"LabelIti6", 198, 168, 110, 20},  {"LabelBach1", 28, 295, 100, 20},
     {"LabelBach2", 143, 295, 100, 20}, {"LabelBach3", 258, 295, 90, 20},  {"", 0, 0, 0, 0},
@@ -185,8 +221,11 @@ TFlomce::TFlomce(AppContext& app) : ContentScreen(app, ScreenId::Flomce) {
   BitFleIz->setAccessibleName(QStringLiteral("Anterior"));
   BitFleDe = button("BitFleDe", QStringLiteral("\u25B6"), QRect(200, 590, 80, 40));
   BitFleDe->setAccessibleName(QStringLiteral("Siguiente"));
-  BitImplanta = button("BitImplanta", L(41), QRect(24, 650, 145, 40));
-  BitRetro = button("BitRetro", T(82), QRect(179, 650, 145, 40));
+  // The calendar button takes the room its caption needs; the back button the rest of the row.
+  const int calendarWidth =
+      std::clamp(QFontMetrics(ScreenFont(9)).horizontalAdvance(L(41)) + 24, 145, 220);
+  BitImplanta = button("BitImplanta", L(41), QRect(24, 650, calendarWidth, 40));
+  BitRetro = button("BitRetro", T(82), QRect(24 + calendarWidth + 10, 650, 300 - calendarWidth - 10, 40));
   connect(BitFleIz, &QPushButton::clicked, this, &TFlomce::BitFleIzClick);
   connect(BitFleDe, &QPushButton::clicked, this, &TFlomce::BitFleDeClick);
   connect(BitImplanta, &QPushButton::clicked, this, &TFlomce::BitImplantaClick);
@@ -221,6 +260,8 @@ TFlomce::TFlomce(AppContext& app) : ContentScreen(app, ScreenId::Flomce) {
     auto* label = new QLabel(captions.value(l.name), Paneliti);
     add(label, l.name)->setGeometry(l.x, l.y, l.w, l.h);
     label->setFont(ScreenFont(std::max(6, 9 + s.fontSizeAdjust), true));
+    label->setWordWrap(l.h > 20);  // the stage names of two lines
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(label, ColorNavy);
   }
   infoButtons.assign(kChartButtons + 1, nullptr);
@@ -239,30 +280,23 @@ TFlomce::TFlomce(AppContext& app) : ContentScreen(app, ScreenId::Flomce) {
     connect(b, &QToolButton::clicked, this, [this, n] { BitFleESO1Click(n); });
     infoButtons[static_cast<std::size_t>(n)] = b;
   }
-  // Hidden until their step: the buttons, the shapes, the walls and the labels the steps introduce.
-  for (auto it = elements_.cbegin(); it != elements_.cend(); ++it) {
-    const QString& name = it.key();
-    const bool always = name.startsWith("PaintBox") || name == "Label5" || name == "Label6" || name == "Label7" ||
-                        name == "Label8" || name == "Label9" || name == "Label10" || name == "Label25" ||
-                        name == "Label26" || name == "Label29" || name == "Label30";
-    it.value()->setVisible(always);
-  }
 
   PanelEx = new QFrame(client());
   PanelEx->setObjectName("PanelEx");
-  PanelEx->setGeometry(192, 216, 420, 330);
+  // It ends above the chart's lowest captions.
+  PanelEx->setGeometry(192, 216, 420, 306);
   PanelEx->setFrameShape(QFrame::Panel);
   PanelEx->setFrameShadow(QFrame::Raised);
   SetBackground(PanelEx, kYellow);
   ListBit = new QListWidget(PanelEx);
   ListBit->setObjectName("ListBit");
-  ListBit->setGeometry(8, 8, 404, 270);
+  ListBit->setGeometry(8, 8, 404, 250);
   ListBit->setFont(ScreenFont(9));
   ListBit->setItemDelegate(new ExplanationDelegate(ToQColor(ColorCream), ToQColor(ColorNavy), 18, ListBit));
   SetBackground(ListBit, ColorCream);
   grid = new QTableWidget(kCalendarRows, 2, PanelEx);
   grid->setObjectName("grid");
-  grid->setGeometry(8, 8, 404, 270);
+  grid->setGeometry(8, 8, 404, 250);
   grid->setColumnWidth(0, 200);
   grid->setColumnWidth(1, 150);
   grid->horizontalHeader()->hide();
@@ -273,7 +307,7 @@ TFlomce::TFlomce(AppContext& app) : ContentScreen(app, ScreenId::Flomce) {
   grid->setItemDelegate(new CalendarDelegate(grid));
   BotCerrar = new QPushButton(T(13), PanelEx);
   BotCerrar->setObjectName("BotCerrar");
-  BotCerrar->setGeometry(300, 288, 112, 32);
+  BotCerrar->setGeometry(300, 266, 112, 32);
   connect(BotCerrar, &QPushButton::clicked, this, &TFlomce::BotCerrarClick);
   PanelEx->hide();
 
@@ -287,7 +321,23 @@ TFlomce::TFlomce(AppContext& app) : ContentScreen(app, ScreenId::Flomce) {
   connect(Timerfle, &QTimer::timeout, this, &TFlomce::TimerfleTimer);
 
   for (auto it = elements_.cbegin(); it != elements_.cend(); ++it) allElements_.push_back(it.key().toStdString());
-  step = 0;
+  ResetChart();
+}
+
+void TFlomce::ResetChart() {
+  // Hidden until their step: the buttons, the shapes, the walls and the labels the steps introduce.
+  for (auto it = elements_.cbegin(); it != elements_.cend(); ++it) {
+    const QString& name = it.key();
+    const bool always = name.startsWith("PaintBox") || name == "Label5" || name == "Label6" || name == "Label7" ||
+                        name == "Label8" || name == "Label9" || name == "Label10" || name == "Label25" ||
+                        name == "Label26" || name == "Label29" || name == "Label30";
+    it.value()->setVisible(always);
+  }
+  TimerPar->stop();
+  PanelEx->hide();
+  BitImplanta->show();
+  LabelFle->show();
+  calendarShown = false;
   SetArrows(MoveChartStep(0, 0));
 }
 
@@ -307,15 +357,15 @@ void TFlomce::showEvent(QShowEvent* event) {
 }
 
 void TFlomce::FormActivate() {
+  // Each visit starts the walk afresh: the explanation of step 0 with its own arrows and chart, never
+  // the step or the open panel an earlier visit left.
+  ResetChart();
   ShowExplanation(0);
   arrowBlinkCount = 0;
   Timerfle->start();
 }
 
-void TFlomce::ShowExplanation(int s) {
-  ListExplica->clear();
-  for (const std::string& line : ChartExplanation(informa(), s)) ListExplica->addItem(Ui(line));
-}
+void TFlomce::ShowExplanation(int s) { FillWrapped(ListExplica, ChartExplanation(informa(), s)); }
 
 void TFlomce::SetVisible(const std::vector<std::string>& names, bool visible) {
   for (const std::string& name : names)
@@ -371,8 +421,7 @@ void TFlomce::TimerfleTimer() {
 }
 
 void TFlomce::BitFleESO1Click(int n) {
-  ListBit->clear();
-  for (const std::string& line : ChartButtonLines(informa(), materias(), n)) ListBit->addItem(Ui(line));
+  FillWrapped(ListBit, ChartButtonLines(informa(), materias(), n));
   ListBit->show();
   grid->hide();
   PanelEx->show();

@@ -68,6 +68,8 @@ class TFlomce : public ContentScreen {
   ReportList informa() const;
   ReportList materias() const;
   void ShowStep(int s);
+  // Step 0 with only the chart's first elements, no panel open and the calendar button back.
+  void ResetChart();
   void ShowExplanation(int s);
   void SetArrows(const ChartArrows& arrows);
   void SetVisible(const std::vector<std::string>& names, bool visible);
