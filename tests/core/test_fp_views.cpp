@@ -295,9 +295,9 @@ TEST_F(Titles, HeadIconsFollowTheFamilyOfTheirTitles) {
   EXPECT_EQ(HeadIcon(fp, FpGrade::Middle, 2, 7), 7);
   EXPECT_EQ(HeadIcon(fp, FpGrade::Higher, 6, 7), 7);
   EXPECT_EQ(HeadIcon(fp, FpGrade::Middle, 25, 7), 7);
-  // Title 4 (under head 2) belongs to family 19, health: the health icon whatever the head's number.
+  // Title 4 (under head 2) belongs to family 21, health: the health icon whatever the head's number.
   std::string facts(kMiddleFactsBytes, '\0');
-  facts[static_cast<std::size_t>((4 - 1) * 7 + 3) * 4] = 19;
+  facts[static_cast<std::size_t>((4 - 1) * 7 + 3) * 4] = 21;
   fp.MiddleTitleFacts.assign(facts);
   EXPECT_EQ(HeadIcon(fp, FpGrade::Middle, 2, 7), 8);
   EXPECT_EQ(FamilyItemIcon(fp, FpGrade::Middle, 0, 0, 7), 43);

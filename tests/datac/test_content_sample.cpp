@@ -101,10 +101,11 @@ TEST_F(SampleContent, EveryUniversityTeachesTheDegreesOfItsRowOfTheTable) {
   }
 }
 
-TEST_F(SampleContent, NoTitleOfTheFormerCatalogueRemains) {
-  // Titles of the LOGSE catalogue (some replaced by LOE titles before 2015/16, some still taught).
+TEST_F(SampleContent, NoTitleOfTheFormerCatalogueRemainsUnlessStillOffered) {
+  // Titles of the LOGSE catalogue (some replaced by LOE titles before 2015/16, some still taught); those
+  // still offered that are in the sample are checked against the sources' own table in test_sample_checks.
   const std::set<std::string> former = {
-      "Animación de Actividades Físicas y Deportivas", "Secretariado", "Restauración",
+      "Secretariado", "Restauración",
       "Información y Comercialización Turísticas", "Dietética", "Salud Ambiental", "Óptica de Anteojería",
       "Prevención de Riesgos Profesionales", "Interpretación de la Lengua de Signos",
       "Desarrollo de Productos Electrónicos", "Sistemas de Regulación y Control Automáticos",
@@ -112,8 +113,6 @@ TEST_F(SampleContent, NoTitleOfTheFormerCatalogueRemains) {
       "Plásticos y Caucho", "Industrias de Proceso de Pasta y Papel", "Curtidos",
       "Gestión y Organización de Empresas Agropecuarias", "Servicios al Consumidor",
       "Producción de Audiovisuales, Radio y Espectáculos",
-      "Conducción de Actividades Físico-Deportivas en el Medio Natural",
-      "Conducción de Actividades Físico-Deportivas en Medio Natural", "Cuidados Auxiliares de Enfermería",
       "Laboratorio de Imagen", "Comercio", "Laboratorio", "Equipos Electrónicos de Consumo",
       "Explotaciones Agrarias Extensivas", "Explotaciones Agrícolas Intensivas", "Explotaciones Ganaderas",
       "Trabajos Forestales y de Conservación del Medio Natural", "Caracterización", "Acabados de Construcción",
@@ -153,11 +152,12 @@ TEST_F(SampleContent, EveryCertificateHasALevelAndItsFamilysCode) {
   const std::map<std::string, int> levels = {{"1", 1}, {"249", 2}, {"358", 3}};
   const auto& c = state->content.certificates;
   int certificates = 0;
-  for (int f = 1; f <= kCertificateFamilies; ++f) {
-    const std::string name = TrimTrailingSpaces(c.Families[static_cast<std::size_t>(f)].name);
-    const auto family = families.find(name);
-    ASSERT_NE(family, families.end()) << name << " is not a family of the certificate catalogue";
-    for (int group : FamilyGroupLines(c, f))
+  for (int f = 1; f <= kCertificateFamilies; ++f)
+    for (int group : FamilyGroupLines(c, f)) {
+      // A group line is "-" + the professional family's name, after its code.
+      const std::string name = TrimTrailingSpaces(Utf8Mid(c.Certificates[static_cast<std::size_t>(group)], 3, 58));
+      const auto family = families.find(name);
+      ASSERT_NE(family, families.end()) << name << " is not a family of the certificate catalogue";
       for (int n : GroupCertificates(c, group)) {
         ++certificates;
         const std::string hours = c.CertificateHours[static_cast<std::size_t>(n)];
@@ -165,7 +165,7 @@ TEST_F(SampleContent, EveryCertificateHasALevelAndItsFamilysCode) {
         EXPECT_NE(level, levels.end()) << c.Certificates[static_cast<std::size_t>(n)] << ": no level 1 to 3";
         EXPECT_EQ(Utf8Mid(hours, 8, 3), family->second) << c.Certificates[static_cast<std::size_t>(n)];
       }
-  }
+    }
   EXPECT_GE(certificates, 60);
 }
 

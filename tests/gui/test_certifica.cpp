@@ -70,7 +70,7 @@ class TestCertifica : public QObject {
     QCOMPARE(p->shownScreens(), QStringList{"Certifica"});
     QCOMPARE(p->t.state.assistant.AssistantStep, 0);
     QCOMPARE(screen->ListSelFp->count(), 9);
-    QCOMPARE(screen->ListSelFp->item(0)->text(), QString::fromUtf8("Administración y Gestión"));
+    QCOMPARE(screen->ListSelFp->item(0)->text(), QString::fromUtf8("Administración, Comercio y Marketing"));
     QVERIFY(screen->ListSelFp->isVisible());
     QVERIFY(screen->PanelSelTit0->isVisible());
     QVERIFY(!screen->ListTitFP->isVisible());
@@ -98,12 +98,12 @@ class TestCertifica : public QObject {
 
   void hoveringAGroupShowsItsCertificatesUntilAClickKeepsThem() {
     p->menu().LabelDejarClick();
-    screen->ListSelFpMouseUp(1);  // Informática y Comunicaciones: groups D, E, F
+    screen->ListSelFpMouseUp(1);  // Informática, Electricidad y Energía: groups G, 8, 9
     QVERIFY(!screen->ListSelFp->isVisible());
     QVERIFY(screen->PanelSelTit1->isVisible());
     const QStringList groups = Items(screen->ListTitFP);
     QCOMPARE(groups.size(), 3);
-    QVERIFY(groups.first().startsWith(QString::fromUtf8("-Sistemas")));
+    QVERIFY(groups.first().startsWith(QString::fromUtf8("-Informática")));
     QCOMPARE(screen->ListTitFP->height(), 3 * (26 + 4) + 25);
 
     screen->ListTitFPMouseMove(1);
@@ -111,7 +111,7 @@ class TestCertifica : public QObject {
     QCOMPARE(screen->ListFPExpli->y(), screen->ListTitFP->y() + 30);
     QCOMPARE(screen->PanelSelTit2->geometry().bottom() + 1, screen->ListFPExpli->y() + 1);
     const QStringList development = Items(screen->ListFPExpli);
-    QVERIFY(development.first().contains(QString::fromUtf8("páginas web")));
+    QVERIFY(development.first().contains(QString::fromUtf8("redes eléctricas")));
 
     screen->ListTitFPMouseUp(1);
     QVERIFY(screen->view().locked);
@@ -166,7 +166,7 @@ class TestCertifica : public QObject {
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(printed.contains(QString::fromUtf8("Certificados de profesionalidad")), qPrintable(printed));
     QVERIFY(printed.contains("Familia:"));
-    QVERIFY(printed.contains(QString::fromUtf8("Administración y auditoría")));
+    QVERIFY(printed.contains(QString::fromUtf8("Administración y Gestión")));
     QVERIFY(printed.contains(QString::fromUtf8("Gestión integrada de recursos humanos")));
     QVERIFY(printed.contains(QString::fromUtf8("Horas de formación: 880")));
   }

@@ -39,6 +39,12 @@ def catalan_letter(code):
 FAM = {code: dict(number=n, name=name, itin=itin, areas=areas, prof=prof)
        for n, code, name, itin, areas, prof in T.FAMILIES}
 ALPH = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+FAMILY_CODES = "123456789ABCDEFGHIJKLMNOPQ"
+
+
+def family_code(fam):
+    """The code of familias (1-9, A-Q) of a family given by its catalogue code; "0" stays "0"."""
+    return "0" if fam == "0" else FAMILY_CODES[FAM[fam]["number"] - 1]
 problems = []
 
 
@@ -125,13 +131,11 @@ def parse(text, with_jobs):
             fam = line[1:]
             out.setdefault(fam, [])
             continue
-        if line.startswith("*"):
-            problems.append(f"'{line[1:].split('|')[0].strip()}': the catalogue lists only LOE titles (no '*')")
-            continue
-        parts = [p.strip() for p in line.split("|")]
+        logse = line.startswith("*")
+        parts = [p.strip() for p in line.lstrip("*").split("|")]
         jobs = [j.strip() for j in parts[1].split(";")] if with_jobs else []
         modules = [m.strip() for m in parts[-1].split(";")]
-        out[fam].append(dict(name=parts[0], jobs=jobs, modules=modules, family=fam))
+        out[fam].append(dict(name=parts[0], jobs=jobs, modules=modules, family=fam, logse=logse))
     return out
 
 
@@ -162,7 +166,7 @@ HIGHER_GROUPS = [
     (7, ["AGA", "INA", "MAP"], "Agraria, Alimentación y Mar"),
     (8, ["MAM", "TCP"], "Madera y Textil"),
 ]
-HIGHER_BAR = ["ART"]          # listed only under group 6
+HIGHER_BAR = ["ART", "AFD"]   # listed only under group 6
 MIDDLE_GROUPS = [
     (1, ["ADG", "COM", "HOT"], "Administración, Comercio y Turismo"),
     (2, ["IFC", "IMS", "ARG"], "Informática, Imagen y Comunicación"),
@@ -173,7 +177,7 @@ MIDDLE_GROUPS = [
     (7, ["AGA", "INA", "MAP"], "Agraria, Alimentación y Mar"),
     (8, ["MAM", "TCP"], "Madera y Textil"),
 ]
-MIDDLE_BAR = ["VIC"]
+MIDDLE_BAR = ["VIC", "AFD"]
 
 REQUIREMENTS = [
     "Título de Bachiller o equivalente",                       # 1
@@ -197,7 +201,32 @@ REQUIREMENTS = [
 
 # Items of guidance/gm_questions.tsv that recommend the titles of a family (items 1-4 of the
 # minimal set: office work, computers, networks, outdoors).
-GM_QUESTIONS = {"ADG": [1], "COM": [1], "IFC": [2, 3], "ELE": [3], "AGA": [4], "AFD": [4], "SEA": [4], "MAP": [4]}
+# The statements of the intermediate questionnaire (lines of guidance/gm_questions.tsv) that recommend
+# each intermediate title, at most three; every statement must recommend at least one title.
+GM_QUESTIONS = {
+    "Gestión Administrativa": [1, 2], "Actividades Comerciales": [3, 4],
+    "Sistemas Microinformáticos y Redes": [5, 6, 8], "Instalaciones de Telecomunicaciones": [6],
+    "Vídeo Disc-jockey y Sonido": [7, 27], "Cuidados Auxiliares de Enfermería": [9, 12],
+    "Emergencias Sanitarias": [10], "Farmacia y Parafarmacia": [11],
+    "Atención a Personas en Situación de Dependencia": [12], "Carrocería": [13],
+    "Electromecánica de Vehículos Automóviles": [13], "Electromecánica de Maquinaria": [13, 16],
+    "Mecanizado": [14], "Conformado por Moldeo de Metales y Polímeros": [14], "Soldadura y Calderería": [15],
+    "Mantenimiento Electromecánico": [16], "Mantenimiento de Material Rodante Ferroviario": [16],
+    "Instalaciones Eléctricas y Automáticas": [17, 18, 20], "Instalaciones de Producción de Calor": [18, 19],
+    "Instalaciones Frigoríficas y de Climatización": [19], "Cocina y Gastronomía": [21],
+    "Servicios en Restauración": [22, 3], "Panadería, Repostería y Confitería": [23],
+    "Aceites de Oliva y Vinos": [24], "Elaboración de Productos Alimenticios": [24],
+    "Peluquería y Cosmética Capilar": [25], "Estética y Belleza": [26], "Impresión Gráfica": [28],
+    "Preimpresión Digital": [28], "Postimpresión y Acabados Gráficos": [28],
+    "Producción Agroecológica": [29], "Producción Agropecuaria": [29, 31], "Jardinería y Floristería": [29, 30],
+    "Aprovechamiento y Conservación del Medio Natural": [30], "Navegación y Pesca de Litoral": [32],
+    "Cultivos Acuícolas": [32], "Mantenimiento y Control de Maquinaria de Buques y Embarc.": [32, 16],
+    "Construcción": [33], "Obras de Interior, Decoración y Rehabilitación": [33], "Carpintería y Mueble": [34],
+    "Instalación y Amueblamiento": [34], "Confección y Moda": [35], "Calzado y Complementos de Moda": [35],
+    "Operaciones de Laboratorio": [36], "Planta Química": [36], "Emergencias y Protección Civil": [10, 40],
+    "Conducción de Act. Físico-Deportivas en el Medio Natural": [37, 38, 39],
+    "Operaciones Subacuáticas e Hiperbáricas": [32],
+}
 
 # Professions (lines of professions/professions.tsv, numbers 1-150) for some titles; the others take
 # their family's list.
@@ -255,6 +284,25 @@ def bach_requirement(itin):
     return 10
 
 
+# The LOGSE titles kept, by (grade, name): (decree, hours).
+LOGSE_KEPT = {(g, n): (d, h) for g, n, d, h, successor in T.LOGSE if successor is None}
+
+
+def logse_rows(htitles, mtitles):
+    """Rows of logse_titles.tsv; checks that a replaced LOGSE title is left out and its successor is in."""
+    names = {"higher": {t["name"] for t in htitles}, "middle": {t["name"] for t in mtitles}}
+    rows = []
+    for grade, name, decree, hours, successor in T.LOGSE:
+        kept = (grade, name) in LOGSE_KEPT
+        if kept and name not in names[grade]:
+            problems.append(f"LOGSE {name}: still offered, but not in the {grade} titles")
+        if successor and successor[0] not in names[grade]:
+            problems.append(f"LOGSE {name}: its successor {successor[0]} is not in the {grade} titles")
+        rows.append([grade, check(name, 60, "LOGSE title"), decree, hours or "",
+                     successor[0] if successor else "-", successor[1] if successor else ""])
+    return rows
+
+
 def title_lines(grade):
     """-> (rows of the titles file, blocks, titles in line order with their line numbers)."""
     higher = grade == "higher"
@@ -286,13 +334,21 @@ def title_lines(grade):
                 req += [15, 17]
                 rows.append(["title", code, name, words(f["areas"][:4]), words(req[:13]), words(prof), f["number"], ""])
             else:
-                rows.append(["title", code, name, "", "", words(prof), f["number"], words(GM_QUESTIONS.get(fam, []))])
+                rows.append(["title", code, name, "", "", words(prof), f["number"], words(GM_QUESTIONS.get(t["name"], []))])
             modules = list(t["modules"])
-            if higher:
-                project = "Proyecto de " + t["name"][0].lower() + t["name"][1:]
-                modules.append(project if len(project) <= 60 else "Proyecto del ciclo formativo")
-            modules += ["Formación y orientación laboral", "Empresa e iniciativa emprendedora",
-                        "Formación en centros de trabajo"]
+            logse = LOGSE_KEPT.get((grade, t["name"]))
+            if t["logse"] != bool(logse):
+                problems.append(f"{t['name']}: a LOGSE title is marked '*' and is in LOGSE with no replacement, and only then")
+            if logse:
+                # The LOGSE cycles have FOL and FCT (named so) and neither EIE nor a project.
+                modules += ["Formación y orientación laboral", "Formación en centro de trabajo",
+                            f"Título LOGSE ({logse[0]}), {logse[1]} horas"]
+            else:
+                if higher:
+                    project = "Proyecto de " + t["name"][0].lower() + t["name"][1:]
+                    modules.append(project if len(project) <= 60 else "Proyecto del ciclo formativo")
+                modules += ["Formación y orientación laboral", "Empresa e iniciativa emprendedora",
+                            "Formación en centros de trabajo"]
             for m in modules:
                 check(m, 60, f"module of {t['name']}")
             if len(modules) > (25 if higher else 20):
@@ -366,16 +422,26 @@ def main():
           "Higher-grade titles by Bachillerato itinerary (fps): 1 Humanidades, 2 Ciencias, 3 Ciencias\n"
           "Sociales, 4 Ciencias y Tecnología, 5 Ciencias de la Salud, 7 Artes.")
 
+    write("logse_titles.tsv", ["grade", "name", "decree", "hours", "replaced by", "its decree"],
+          logse_rows(htitles, mtitles),
+          "LOGSE titles and the LOE title that replaced each one (its decree repeals the LOGSE decree); '-':\n"
+          "no LOE title had replaced it by 2015/16, so it is still offered and is one of the titles (its\n"
+          "subjects end with the line 'Título LOGSE (decree), hours horas').")
+
     # Basic titles
     write("basic_families.tsv", ["number", "code"] + NAME_COLUMNS,
-          [[n, c] + named(name, 56, "basic family") for n, c, name in T.BASIC_FAMILIES],
-          "The nine entries of the basic grade (fpba lines 1-9); code 0 opens the search by place.")
+          [[n, "".join(family_code(f) for f in fams)] + named(name, 56, "basic family")
+           for n, fams, name in T.BASIC_FAMILIES],
+          "The nine entries of the basic grade (fpba lines 1-9); code 0 opens the search by place, any other\n"
+          "code is made of the codes of familias (families.tsv) of the professional families it gathers.")
     brows, bblocks, btitles = [], [], []
-    letters = "".join(c[:3] for _, c, _ in T.BASIC_FAMILIES)
+    letters = "".join(family_code(f) for _, fams, _ in T.BASIC_FAMILIES for f in fams)
     k = 0
     common = ["Comunicación y sociedad I", "Comunicación y sociedad II", "Ciencias aplicadas I", "Ciencias aplicadas II"]
-    for letter, heading, titles in T.BASIC:
-        assert letter in letters, letter
+    for fam, heading, titles in T.BASIC:
+        letter = family_code(fam)
+        assert letter in letters, fam
+        assert heading == FAM[fam]["name"], heading
         brows.append(["heading", "FPBH" + letter, letter, check(heading, 58, "basic heading")])
         for name, jobs, modules in titles:
             k += 1
@@ -388,7 +454,7 @@ def main():
             btitles.append(dict(code=code, letter=letter, name=name))
     write("basic_titles.tsv", ["kind", "code", "letter", "name"], brows,
           "FP Básica titles (2014 and 2015 catalogues) with a heading per professional family; letter = the\n"
-          "family letter of basic_families.tsv.")
+          "code of the title's professional family in familias (families.tsv: 1-9, A-Q).")
     write("basic_blocks.tsv", ["title", "kind", "text"],
           [[c, "job", j] for c, js, ms in bblocks for j in js] + [[c, "module", m] for c, js, ms in bblocks for m in ms],
           "Jobs and modules of the basic titles.")

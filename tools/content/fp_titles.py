@@ -1,45 +1,49 @@
 """Vocational training titles of the national catalogue (2015/16): families, higher, middle and basic titles.
 
-Data only; fp.py turns it into the content tables. Only titles of the LOE catalogue whose decree
-was in force in 2015/16 are listed (a former LOGSE title that had been replaced appears only as its
-replacement; the LOGSE titles still taught that year, such as Animación de Actividades Físicas y
-Deportivas or Cuidados Auxiliares de Enfermería, are not part of this catalogue). Families without an
-LOE title of a grade (Actividades Físicas y Deportivas, in both grades) have no head in that grade.
+Data only; fp.py turns it into the content tables. The titles a student could take in 2015/16: those
+of the LOE catalogue whose decree was in force, and the LOGSE titles still offered that year because no
+LOE title had replaced them yet (LOGSE below records, for each LOGSE title considered, the LOE title
+that replaced it, from the LOE decree's own repeal clause). A LOGSE title an LOE title had replaced
+appears only as its replacement.
 Text format of the title lists:
   '@FAM'                       starts the titles of family FAM (a catalogue code of FAMILIES)
   'Name | m1; m2; ...'         a title and its specific modules, as its decree lists them
+  '*Name | ...'                a LOGSE title (it must be in LOGSE with no replacement); its modules are
+                               those of its decree, and it takes FOL and FCT but no EIE or project
 Middle titles carry jobs first: 'Name | job1; job2 | m1; m2; ...'.
 """
 
-# number, catalogue code, name, Bachillerato itineraries (fps columns 1 Hum, 2 Cien, 3 CCSS, 4 CyT,
+# number (the line of familias, in alphabetical order as the catalogue lists the families, so that
+# Artes y Artesanías is family 5, whose FP lists the titles catalogue ends with the arts and design cycles),
+# catalogue code, name, Bachillerato itineraries (fps columns 1 Hum, 2 Cien, 3 CCSS, 4 CyT,
 # 5 Salud, 7 Artes), interest areas (1-13 of itinerar; 11 and 12 show no FP titles, 13 is FP only), professions (lines 1-150 of profesio)
 FAMILIES = [
     (1, "AFD", "Actividades Físicas y Deportivas", "53", [4, 7], [134, 133, 138, 136, 137]),
     (2, "ADG", "Administración y Gestión", "31", [5, 6], [59, 61, 62, 60, 52, 56]),
     (3, "AGA", "Agraria", "24", [2, 1], [142, 139, 140, 141, 144, 148]),
     (4, "ARG", "Artes Gráficas", "74", [13, 10], [118, 119, 121, 120]),
-    (5, "COM", "Comercio y Marketing", "3", [5, 10], [108, 109, 110, 51]),
-    (6, "EOC", "Edificación y Obra Civil", "4", [3], [40, 31, 159]),
-    (7, "ELE", "Electricidad y Electrónica", "4", [3], [39, 34, 30]),
-    (8, "ENA", "Energía y Agua", "42", [3, 2], [30, 143, 38]),
-    (9, "FME", "Fabricación Mecánica", "4", [3], [33, 30, 40]),
-    (10, "HOT", "Hostelería y Turismo", "31", [5], [51, 105, 103]),
-    (11, "IMP", "Imagen Personal", "57", [13, 4], [125]),
-    (12, "IMS", "Imagen y Sonido", "741", [13, 10], [115, 113, 114, 112, 116, 117]),
-    (13, "INA", "Industrias Alimentarias", "25", [2, 1], [22, 25, 142]),
-    (14, "IFC", "Informática y Comunicaciones", "42", [3], [42, 44, 43, 45, 47, 41]),
-    (15, "IMA", "Instalación y Mantenimiento", "4", [3], [30, 33]),
-    (16, "MAM", "Madera, Mueble y Corcho", "47", [3, 13], [124, 126]),
-    (17, "MAP", "Marítimo-Pesquera", "24", [2, 3], [150, 149, 37]),
-    (18, "QUI", "Química", "24", [1, 3], [22, 38, 26, 25]),
-    (19, "SAN", "Sanidad", "52", [4, 1], [11, 13, 14, 12, 16, 18]),
-    (20, "SEA", "Seguridad y Medio Ambiente", "25", [2, 6], [75, 72, 143, 146, 145]),
-    (21, "SSC", "Servicios Socioculturales y a la Comunidad", "13", [7], [86, 90, 91, 92, 89, 93]),
-    (22, "TCP", "Textil, Confección y Piel", "74", [13, 3], [125]),
-    (23, "TMV", "Transporte y Mantenimiento de Vehículos", "4", [3], [33, 32]),
-    (24, "VIC", "Vidrio y Cerámica", "74", [13, 3], [126, 123]),
-    (25, "IEX", "Industrias Extractivas", "42", [3, 2], [24, 30]),
-    (26, "ART", "Artes y Artesanías", "71", [13], [123, 101, 127]),
+    (5, "ART", "Artes y Artesanías", "71", [13], [123, 101, 127]),
+    (6, "COM", "Comercio y Marketing", "3", [5, 10], [108, 109, 110, 51]),
+    (7, "EOC", "Edificación y Obra Civil", "4", [3], [40, 31, 159]),
+    (8, "ELE", "Electricidad y Electrónica", "4", [3], [39, 34, 30]),
+    (9, "ENA", "Energía y Agua", "42", [3, 2], [30, 143, 38]),
+    (10, "FME", "Fabricación Mecánica", "4", [3], [33, 30, 40]),
+    (11, "HOT", "Hostelería y Turismo", "31", [5], [51, 105, 103]),
+    (12, "IMP", "Imagen Personal", "57", [13, 4], [125]),
+    (13, "IMS", "Imagen y Sonido", "741", [13, 10], [115, 113, 114, 112, 116, 117]),
+    (14, "INA", "Industrias Alimentarias", "25", [2, 1], [22, 25, 142]),
+    (15, "IEX", "Industrias Extractivas", "42", [3, 2], [24, 30]),
+    (16, "IFC", "Informática y Comunicaciones", "42", [3], [42, 44, 43, 45, 47, 41]),
+    (17, "IMA", "Instalación y Mantenimiento", "4", [3], [30, 33]),
+    (18, "MAM", "Madera, Mueble y Corcho", "47", [3, 13], [124, 126]),
+    (19, "MAP", "Marítimo-Pesquera", "24", [2, 3], [150, 149, 37]),
+    (20, "QUI", "Química", "24", [1, 3], [22, 38, 26, 25]),
+    (21, "SAN", "Sanidad", "52", [4, 1], [11, 13, 14, 12, 16, 18]),
+    (22, "SEA", "Seguridad y Medio Ambiente", "25", [2, 6], [75, 72, 143, 146, 145]),
+    (23, "SSC", "Servicios Socioculturales y a la Comunidad", "13", [7], [86, 90, 91, 92, 89, 93]),
+    (24, "TCP", "Textil, Confección y Piel", "74", [13, 3], [125]),
+    (25, "TMV", "Transporte y Mantenimiento de Vehículos", "4", [3], [33, 32]),
+    (26, "VIC", "Vidrio y Cerámica", "74", [13, 3], [126, 123]),
 ]
 
 HIGHER = """
@@ -141,11 +145,15 @@ Diseño Técnico en Textil y Piel | Materias textiles y piel; Análisis de dise�
 Automoción | Sistemas eléctricos y de seguridad y confortabilidad; Sistemas de transmisión de fuerzas y trenes de rodaje; Motores térmicos y sus sistemas auxiliares; Elementos amovibles y fijos no estructurales; Tratamiento y recubrimiento de superficies; Gestión y logística del mantenimiento de vehículos; Estructuras del vehículo; Técnicas de comunicación y de relaciones
 @VIC
 Desarrollo y Fabricación de Productos Cerámicos | Materias primas cerámicas; Fritas, esmaltes y pigmentos cerámicos; Desarrollo de composiciones cerámicas; Procesos de fabricación de productos cerámicos; Control de calidad en la industria cerámica; Organización y gestión de la fabricación cerámica; Decoración cerámica; Desarrollo de productos cerámicos
+@AFD
+*Animación de Actividades Físicas y Deportivas | Organización y gestión de pequeña empresa de tiempo libre; Actividades físico-deportivas individuales; Actividades físico-deportivas de equipo; Actividades físico-deportivas con implementos; Fundamentos biológicos y bases del acondicionamiento físico; Juegos y actividades físicas recreativas para animación; Animación y dinámica de grupos; Metodología didáctica de las actividades físico-deportivas; Primeros auxilios y socorrismo acuático
 @ART
 Artista Fallero y Construcción de Escenografías | Historia de la construcción de escenografías y fallas; Dibujo y proyectos de escenografías y fallas; Modelado y elaboración de moldes; Construcción de armazones; Acabados y pintura de escenografías y fallas; Técnicas de ensamblado y montaje; Materiales y técnicas de construcción de escenografías; Gestión de un taller de artista fallero
 """
 
 MIDDLE = """
+@AFD
+*Conducción de Act. Físico-Deportivas en el Medio Natural | Guía de montaña baja y media; Guía ecuestre; Guía de bicicleta de montaña; Monitor de tiempo libre en la naturaleza | Desplazamientos, estancia y seguridad en el medio terrestre; Conducción de grupos en bicicletas; Conducción de grupos a caballo y cuidados equinos básicos; Atención a grupos; Organización y gestión de pequeña empresa de tiempo libre; Fundamentos biológicos y bases del acondicionamiento físico; Primeros auxilios
 @ADG
 Gestión Administrativa | Auxiliar administrativo; Ayudante de oficina; Auxiliar administrativo de cobros y pagos; Recepcionista; Auxiliar de archivo | Comunicación empresarial y atención al cliente; Operaciones administrativas de compraventa; Empresa y Administración; Inglés; Técnica contable; Operaciones administrativas de recursos humanos; Tratamiento de la documentación contable; Tratamiento informático de la información; Empresa en el aula; Operaciones auxiliares de gestión de tesorería
 @AGA
@@ -204,6 +212,7 @@ Planta Química | Operador de planta química; Operador de cuadro de control; Op
 @SAN
 Emergencias Sanitarias | Técnico en emergencias sanitarias; Conductor de ambulancia; Teleoperador de emergencias; Técnico de transporte sanitario | Mantenimiento mecánico preventivo del vehículo; Logística sanitaria en emergencias; Dotación sanitaria; Atención sanitaria inicial en situaciones de emergencia; Atención sanitaria especial en situaciones de emergencia; Evacuación y traslado de pacientes; Apoyo psicológico en situaciones de emergencia; Planes de emergencias y dispositivos de riesgos previsibles; Tele-emergencias; Anatomofisiología y patología básicas
 Farmacia y Parafarmacia | Técnico en farmacia; Auxiliar de farmacia hospitalaria; Técnico de parafarmacia; Técnico de almacén de medicamentos | Disposición y venta de productos; Oficina de farmacia; Dispensación de productos farmacéuticos; Dispensación de productos parafarmacéuticos; Operaciones básicas de laboratorio; Formulación magistral; Promoción de la salud; Primeros auxilios; Anatomofisiología y patología básicas
+*Cuidados Auxiliares de Enfermería | Auxiliar de enfermería en hospitales; Auxiliar de enfermería en centros de salud; Auxiliar de geriatría; Auxiliar de consulta dental | Operaciones administrativas y documentación sanitaria; Técnicas básicas de enfermería; Higiene del medio hospitalario y limpieza de material; Promoción de la salud y apoyo psicológico al paciente; Técnicas de ayuda odontológica/estomatológica; Relaciones en el equipo de trabajo
 @SEA
 Emergencias y Protección Civil | Bombero; Bombero forestal; Operador de protección civil; Vigilante de incendios | Actuaciones en emergencias; Intervención operativa en extinción de incendios urbanos; Intervención operativa en extinción de incendios forestales; Intervención operativa en sucesos de origen natural; Intervención en sucesos de origen tecnológico; Mantenimiento de equipos y vehículos de emergencia; Atención sanitaria inicial; Vigilancia e intervención en incendios forestales; Coordinación de equipos de emergencia
 @SSC
@@ -225,65 +234,85 @@ Fabricación de Productos Cerámicos | Operador de fabricación cerámica; Esmal
 # FP Básica (the titles of the 2014 and 2015 decrees): letter, heading, titles. A heading is the
 # title's professional family and groups the titles that follow it with the same letter; modules as
 # the decree lists them (without the common ones that fp.py adds).
-BASIC_FAMILIES = [
-    (1, "0", "Buscar por lugar"),
-    (2, "ACI", "Administración, Comercio e Informática"),
-    (3, "EM", "Electricidad, Electrónica y Fabricación Mecánica"),
-    (4, "V", "Mantenimiento de Vehículos y Embarcaciones"),
-    (5, "HL", "Hostelería e Industrias Alimentarias"),
-    (6, "GN", "Agraria y Marítimo-Pesquera"),
-    (7, "PSF", "Imagen Personal y Servicios"),
-    (8, "DOX", "Madera, Edificación, Vidrio y Cerámica"),
-    (9, "TR", "Textil y Artes Gráficas"),
+# The LOGSE titles of the families above as the LOE decrees left them in 2015/16: grade, name (as the
+# title lists write it), its decree, the length of its cycle in hours, and the LOE title that replaced
+# it with that title's decree (the LOE decree repeals the LOGSE one), or None when no LOE title had
+# replaced it by 2015/16 (then it must be in the title lists, marked with '*'; otherwise it must not be).
+LOGSE = [
+    ("middle", "Cuidados Auxiliares de Enfermería", "Real Decreto 546/1995", 1400, None),
+    ("middle", "Conducción de Act. Físico-Deportivas en el Medio Natural", "Real Decreto 2049/1995", 1400, None),
+    ("higher", "Animación de Actividades Físicas y Deportivas", "Real Decreto 2048/1995", 2000, None),
+    ("middle", "Farmacia", "Real Decreto 547/1995", None, ("Farmacia y Parafarmacia", "Real Decreto 1689/2007")),
+    ("middle", "Gestión Administrativa", "Real Decreto 1662/1994", None, ("Gestión Administrativa", "Real Decreto 1631/2009")),
+    ("middle", "Equipos e Instalaciones Electrotécnicas", "Real Decreto 623/1995", None, ("Instalaciones Eléctricas y Automáticas", "Real Decreto 177/2008")),
+    ("middle", "Explotación de Sistemas Informáticos", "Real Decreto 497/2003", None, ("Sistemas Microinformáticos y Redes", "Real Decreto 1691/2007")),
+    ("middle", "Atención Sociosanitaria", "Real Decreto 496/2003", None, ("Atención a Personas en Situación de Dependencia", "Real Decreto 1593/2011")),
+    ("higher", "Secretariado", "Real Decreto 1658/1994", None, ("Asistencia a la Dirección", "Real Decreto 1582/2011")),
+    ("higher", "Administración y Finanzas", "Real Decreto 1659/1994", None, ("Administración y Finanzas", "Real Decreto 1584/2011")),
+    ("higher", "Higiene Bucodental", "Real Decreto 537/1995", None, ("Higiene Bucodental", "Real Decreto 769/2014")),
 ]
 
-# letter, heading text, [(title, [jobs], [modules])]
+# The nine entries of the basic grade: the professional families (catalogue codes of FAMILIES) each one
+# gathers, at most three; fp.py writes their codes of familias ("0" opens the search by place).
+BASIC_FAMILIES = [
+    (1, ["0"], "Buscar por lugar"),
+    (2, ["ADG", "COM", "IFC"], "Administración, Comercio e Informática"),
+    (3, ["ELE", "FME"], "Electricidad, Electrónica y Fabricación Mecánica"),
+    (4, ["TMV"], "Mantenimiento de Vehículos y Embarcaciones"),
+    (5, ["HOT", "INA"], "Hostelería e Industrias Alimentarias"),
+    (6, ["AGA", "MAP"], "Agraria y Marítimo-Pesquera"),
+    (7, ["IMP", "SSC", "AFD"], "Imagen Personal y Servicios"),
+    (8, ["MAM", "EOC", "VIC"], "Madera, Edificación, Vidrio y Cerámica"),
+    (9, ["TCP", "ARG"], "Textil y Artes Gráficas"),
+]
+
+# family (catalogue code of FAMILIES), heading text, [(title, [jobs], [modules])]
 BASIC = [
-    ("A", "Administración y Gestión", [
+    ("ADG", "Administración y Gestión", [
         ("Servicios Administrativos", ["Auxiliar de oficina", "Auxiliar de servicios generales", "Grabador de datos", "Ordenanza"],
          ["Tratamiento informático de datos", "Aplicaciones básicas de ofimática", "Técnicas administrativas básicas", "Archivo y comunicación", "Atención al cliente", "Preparación de pedidos y venta de productos"]),
     ]),
-    ("C", "Comercio y Marketing", [
+    ("COM", "Comercio y Marketing", [
         ("Servicios Comerciales", ["Auxiliar de dependiente de comercio", "Reponedor", "Preparador de pedidos", "Operador de cobro"],
          ["Técnicas básicas de merchandising", "Operaciones auxiliares de almacenaje", "Tratamiento informático de datos", "Aplicaciones básicas de ofimática", "Atención al cliente", "Preparación de pedidos y venta de productos"]),
     ]),
-    ("I", "Informática y Comunicaciones", [
+    ("IFC", "Informática y Comunicaciones", [
         ("Informática y Comunicaciones", ["Ayudante de montador de equipos informáticos", "Operador de ensamblado de equipos", "Ayudante de instalador de redes"],
          ["Montaje y mant. de sistemas y componentes informáticos", "Operaciones auxiliares para la configuración y explotación", "Equipos eléctricos y electrónicos", "Instalación y mant. de redes para transmisión de datos"]),
         ("Informática de Oficina", ["Operador de sistemas microinformáticos", "Auxiliar de oficina", "Grabador de datos"],
          ["Montaje y mant. de sistemas y componentes informáticos", "Instalación y mant. de redes para transmisión de datos", "Ofimática y archivo de documentos", "Tratamiento informático de datos"]),
     ]),
-    ("E", "Electricidad y Electrónica", [
+    ("ELE", "Electricidad y Electrónica", [
         ("Electricidad y Electrónica", ["Ayudante de electricista", "Ayudante de instalador de telecomunicaciones", "Montador de componentes electrónicos"],
          ["Instalaciones eléctricas y domóticas", "Instalaciones de telecomunicaciones", "Equipos eléctricos y electrónicos", "Instalación y mant. de redes para transmisión de datos"]),
         ("Instalaciones Electrotécnicas y Mecánica", ["Ayudante de montador de instalaciones eléctricas", "Ayudante de mantenimiento electromecánico"],
          ["Operaciones de montaje mecánico", "Instalaciones eléctricas básicas", "Montaje de componentes de sistemas automatizados", "Mantenimiento básico de instalaciones"]),
     ]),
-    ("M", "Fabricación Mecánica", [
+    ("FME", "Fabricación Mecánica", [
         ("Fabricación y Montaje", ["Ayudante de montador industrial", "Ayudante de fontanero", "Operario de fabricación mecánica"],
          ["Operaciones básicas de fabricación", "Soldadura y carpintería metálica", "Carpintería de aluminio y PVC", "Redes de evacuación", "Fontanería y calefacción básica", "Montaje de equipos de climatización"]),
         ("Fabricación de Elementos Metálicos", ["Ayudante de cerrajero", "Ayudante de soldador", "Operario de carpintería metálica"],
          ["Operaciones básicas de fabricación", "Soldadura y carpintería metálica", "Carpintería de aluminio y PVC", "Montaje de elementos metálicos"]),
     ]),
-    ("V", "Transporte y Mantenimiento de Vehículos", [
+    ("TMV", "Transporte y Mantenimiento de Vehículos", [
         ("Mantenimiento de Vehículos", ["Ayudante de mecánico", "Ayudante de chapista", "Operario de cambio de neumáticos"],
          ["Mecanizado y soldadura", "Amovibles", "Preparación de superficies", "Electricidad del vehículo", "Mecánica del vehículo"]),
         ("Mantenimiento de Embarcaciones Deportivas y de Recreo", ["Ayudante de mantenimiento de embarcaciones", "Marinero de puerto deportivo"],
          ["Mecanizado y soldadura", "Mantenimiento de motores de embarcaciones", "Mantenimiento de elementos de madera", "Mantenimiento de superficies de plástico"]),
     ]),
-    ("H", "Hostelería y Turismo", [
+    ("HOT", "Hostelería y Turismo", [
         ("Cocina y Restauración", ["Ayudante de cocina", "Ayudante de camarero", "Auxiliar de catering", "Ayudante de economato"],
          ["Técnicas elementales de preelaboración", "Procesos básicos de producción culinaria", "Aprov. y conservación de materias primas e higiene", "Técnicas elementales de servicio", "Procesos básicos de preparación de alimentos y bebidas", "Prep. y montaje de materiales para colectividades y catering"]),
         ("Alojamiento y Lavandería", ["Camarero de pisos", "Auxiliar de lavandería", "Valet de habitaciones"],
          ["Puesta a punto de habitaciones y zonas comunes", "Lavado y secado de ropa", "Planchado y embolsado de ropa", "Atención al cliente"]),
     ]),
-    ("L", "Industrias Alimentarias", [
+    ("INA", "Industrias Alimentarias", [
         ("Industrias Alimentarias", ["Operario de industria alimentaria", "Auxiliar de envasado", "Ayudante de panadería"],
          ["Operaciones auxiliares en la industria alimentaria", "Elaboración de productos alimentarios", "Limpieza y mantenimiento de instalaciones", "Operaciones de envasado y etiquetado"]),
         ("Actividades de Panadería y Pastelería", ["Ayudante de panadero", "Ayudante de pastelero", "Dependiente de panadería"],
          ["Elaboraciones básicas de panadería y bollería", "Elaboraciones básicas de pastelería y repostería", "Operaciones básicas en el obrador", "Atención al cliente"]),
     ]),
-    ("G", "Agraria", [
+    ("AGA", "Agraria", [
         ("Agro-jardinería y Composiciones Florales", ["Peón de jardinería", "Peón de vivero", "Auxiliar de floristería"],
          ["Actividades de riego, abonado y tratamiento en cultivos", "Operaciones básicas de producción y mantenimiento de plantas", "Operaciones auxiliares de preparación del terreno", "Operaciones básicas en floristería", "Materiales de floristería"]),
         ("Actividades Agropecuarias", ["Peón agrícola", "Peón ganadero", "Operario de huerta"],
@@ -291,43 +320,43 @@ BASIC = [
         ("Aprovechamientos Forestales", ["Peón forestal", "Ayudante de trabajos de repoblación"],
          ["Trabajos de aprovechamientos forestales", "Repoblación e infraestructuras forestales", "Recolección de productos forestales", "Operaciones auxiliares de preparación del terreno"]),
     ]),
-    ("N", "Marítimo-Pesquera", [
+    ("MAP", "Marítimo-Pesquera", [
         ("Actividades Marítimo-Pesqueras", ["Marinero pescador", "Mariscador", "Auxiliar de acuicultura"],
          ["Operaciones básicas de pesca", "Seguridad a bordo", "Cultivos acuícolas básicos", "Mantenimiento básico de embarcaciones"]),
     ]),
-    ("P", "Imagen Personal", [
+    ("IMP", "Imagen Personal", [
         ("Peluquería y Estética", ["Auxiliar de peluquería", "Auxiliar de estética", "Ayudante de manicura"],
          ["Preparación del entorno profesional", "Cuidados estéticos básicos de uñas", "Depilación mecánica y decoloración del vello superfluo", "Maquillaje", "Lavado y cambios de forma del cabello", "Cambio de color del cabello", "Atención al cliente"]),
     ]),
-    ("S", "Servicios Socioculturales y a la Comunidad", [
+    ("SSC", "Servicios Socioculturales y a la Comunidad", [
         ("Actividades Domésticas y Limpieza de Edificios", ["Empleado doméstico", "Limpiador de edificios", "Auxiliar de limpieza"],
          ["Limpieza de domicilios particulares", "Limpieza de edificios y locales", "Cocina doméstica", "Lavado y planchado de ropa"]),
     ]),
-    ("F", "Actividades Físicas y Deportivas", [
+    ("AFD", "Actividades Físicas y Deportivas", [
         ("Acceso y Conservación en Instalaciones Deportivas", ["Auxiliar de instalaciones deportivas", "Taquillero", "Socorrista auxiliar"],
          ["Control de acceso a instalaciones deportivas", "Mantenimiento de instalaciones deportivas", "Atención al usuario", "Primeros auxilios"]),
     ]),
-    ("D", "Madera, Mueble y Corcho", [
+    ("MAM", "Madera, Mueble y Corcho", [
         ("Carpintería y Mueble", ["Ayudante de carpintero", "Montador de muebles", "Ayudante de barnizador"],
          ["Operaciones básicas de mecanizado de madera y derivados", "Instalación de elementos de carpintería y mueble", "Acabados básicos de la madera", "Materiales y productos textiles", "Tapizado de muebles", "Atención al cliente"]),
     ]),
-    ("O", "Edificación y Obra Civil", [
+    ("EOC", "Edificación y Obra Civil", [
         ("Reforma y Mantenimiento de Edificios", ["Peón de la construcción", "Ayudante de albañil", "Ayudante de pintor"],
          ["Albañilería básica", "Guarnecidos y enlucidos", "Falsos techos", "Pintura y empapelado", "Reparación de revestimientos"]),
         ("Mantenimiento de Viviendas", ["Operario de mantenimiento de edificios", "Ayudante de fontanero"],
          ["Albañilería básica", "Fontanería básica", "Instalaciones eléctricas básicas", "Pintura y revestimientos ligeros"]),
     ]),
-    ("X", "Vidrio y Cerámica", [
+    ("VIC", "Vidrio y Cerámica", [
         ("Vidriería y Alfarería", ["Ayudante de alfarero", "Operario de taller de vidrio", "Decorador cerámico auxiliar"],
          ["Conformado de piezas cerámicas", "Decoración de piezas cerámicas", "Conformado de piezas de vidrio", "Decoración de vidrio", "Materiales y productos cerámicos"]),
     ]),
-    ("T", "Textil, Confección y Piel", [
+    ("TCP", "Textil, Confección y Piel", [
         ("Arreglo y Reparación de Artículos Textiles y de Piel", ["Arreglista de prendas", "Ayudante de zapatero", "Auxiliar de tintorería"],
          ["Materiales y productos textiles", "Reparación de artículos de marroquinería", "Arreglos de prendas de vestir", "Reparación de calzado"]),
         ("Tapicería y Cortinaje", ["Ayudante de tapicero", "Montador de cortinas", "Auxiliar de decoración"],
          ["Tapizado de muebles", "Cortinaje y complementos de decoración", "Materiales y productos textiles", "Reparación de tapicería"]),
     ]),
-    ("R", "Artes Gráficas", [
+    ("ARG", "Artes Gráficas", [
         ("Artes Gráficas", ["Ayudante de impresión", "Operario de encuadernación", "Auxiliar de reprografía"],
          ["Trabajos de reprografía", "Acabados en reprografía y finalizado de productos gráficos", "Manipulados en industrias gráficas", "Informática básica aplicada en industrias gráficas", "Atención al cliente"]),
     ]),

@@ -311,7 +311,7 @@ NEW_NAMES = [
 
 # Double degrees at the main universities: place, pairs of degree keys (both taught there).
 DOUBLES = {
-    "Universidad de Granada": [("DER", "ADE"), ("DER", "CPOL"), ("MAT", "FIS"), ("INF", "MAT")],
+    "Universidad de Granada": [("DER", "ADE"), ("DER", "CPOL"), ("INF", "MAT")],  # Matemáticas y Física began in 2016/17
     "Universidad de Málaga": [("DER", "ADE"), ("INF", "MAT")],
     "Universidad de Sevilla": [("DER", "ADE"), ("DER", "FICO"), ("MAT", "FIS"), ("INF", "MAT"), ("FARM", "OPT")],
     "Universidad de Zaragoza": [("DER", "ADE")],

@@ -104,6 +104,7 @@ struct ContentFacts {
   int itineraryLines = -1;
   int questions = -1;
   int gmQuestions = -1;
+  std::vector<int> gmQuestionLines;  // the source line of statement n at n - 1
   int qualities = -1;
   int interests = -1;
 };

@@ -1,6 +1,9 @@
 // Professional certificates: "certifica" (families, groups, certificates) and "certificah"
 // (requirements, then one line per entry of "certifica" with codes, hours and description).
+#include <set>
+
 #include "content_common.h"
+#include "core/tables/family_icons.h"
 
 namespace brujula::datac {
 namespace {
@@ -26,6 +29,14 @@ void CompileCertificates(Compilation& c) {
   for (const auto& row : families.rows()) {
     const std::string groups = families.latin1(row, "groups", 8);
     if (groups.find(' ') != std::string::npos) families.problem(row.line, "groups are letters written together");
+    // Group letters are the codes of familias, so that the titles catalogue lists each certificate under
+    // its own professional family; a letter of two families would list its groups under both.
+    for (const char g : groups) {
+      if (g != ' ' && FamilyNumber(g) == 0)
+        families.problem(row.line, "group '" + std::string(1, g) + "' is not a code of familias (1-9, A-Q)");
+      else if (letters.find(g) != std::string::npos)
+        families.problem(row.line, "group '" + std::string(1, g) + "' belongs to another family too");
+    }
     letters += groups;
     const Texts name = families.texts(row, "name", 52);
     for (std::size_t l = 0; l < kLanguageCount; ++l) named[l].push_back(FixedLine().put(1, groups).put(9, name[l]).str());
@@ -38,6 +49,7 @@ void CompileCertificates(Compilation& c) {
     const Texts text = requirements.texts(row, "text", 28);
     for (std::size_t l = 0; l < kLanguageCount; ++l) hours[l].push_back(FixedLine().put(1, code).put(2, text[l]).str());
   }
+  std::set<char> groupLetters;
   for (const auto& row : entries.rows()) {
     const std::string kind = entries.cell(row, "kind");
     const bool group = kind == "group";
@@ -45,6 +57,9 @@ void CompileCertificates(Compilation& c) {
     const std::string letter = entries.latin1(row, "group", 1);
     if (letter.size() != 1 || letters.find(letter) == std::string::npos)
       entries.problem(row.line, "group '" + entries.cell(row, "group") + "': no family has that group letter");
+    else if (group && !groupLetters.insert(letter[0]).second)
+      // The screen lists every certificate of a letter under each group line of that letter.
+      entries.problem(row.line, "group '" + letter + "' has a group line already");
     const Texts name = entries.texts(row, "name", group ? 58 : 59);
     if (!group && !name[0].empty() && name[0][0] == '-') entries.problem(row.line, "a certificate name cannot start with '-'");
     FixedLine detail;

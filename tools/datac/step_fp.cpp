@@ -7,6 +7,7 @@
 #include <set>
 
 #include "content_common.h"
+#include "core/tables/family_icons.h"
 
 namespace brujula::datac {
 namespace {
@@ -28,6 +29,7 @@ struct TitleList {
   std::map<std::string, int> titleLine;   // code of a title -> its line (or basic title number)
   std::map<std::string, int> headNumber;  // code of a family head -> 1, 2, ...
   std::map<std::string, int> anyLine;     // every code -> its line
+  std::set<std::string> names;            // the Castilian names of the titles
   int lines = 0;
 };
 
@@ -56,6 +58,16 @@ void CompileRequirements(Compilation& c, Fp& fp) {
 }
 
 // "fp" and "datfps" (higher) or "fp2" and "datfpm" (middle).
+// The last step of the intermediate questionnaire lists the titles that name a marked statement: a
+// statement no title names would end on an empty list.
+void CheckEveryStatementLeadsToATitle(Compilation& c, const std::set<int>& recommended) {
+  const ContentFacts& facts = FactsOf(c);
+  for (std::size_t n = 1; n <= facts.gmQuestionLines.size(); ++n)
+    if (!recommended.contains(static_cast<int>(n)))
+      c.problem("guidance/gm_questions.tsv", facts.gmQuestionLines[n - 1],
+                "statement " + std::to_string(n) + " leads to no title: no title of fp/middle_titles.tsv names it in questions");
+}
+
 void CompileTitleList(Compilation& c, Fp& fp, bool higher) {
   const ContentFacts& facts = FactsOf(c);
   const std::string file = higher ? "fp/higher_titles.tsv" : "fp/middle_titles.tsv";
@@ -69,6 +81,7 @@ void CompileTitleList(Compilation& c, Fp& fp, bool higher) {
   std::vector<Texts> lines;
   std::string records;
   const int fields = higher ? 25 : 7;
+  std::set<int> recommended;  // the statements of the intermediate questionnaire the titles name
   for (const auto& row : s.rows()) {
     const int line = static_cast<int>(lines.size()) + 1;
     const std::string kind = s.cell(row, "kind"), code = s.cell(row, "code");
@@ -84,6 +97,7 @@ void CompileTitleList(Compilation& c, Fp& fp, bool higher) {
       if (kind != "title") s.problem(row.line, "kind must be family or title (found '" + kind + "')");
       list.titleLine[code] = line;
       Texts name = s.texts(row, "name", 60);
+      list.names.insert(s.cell(row, "name"));
       if (!name[0].empty() && name[0][0] == '-') s.problem(row.line, "a title name cannot start with '-'");
       lines.push_back(name);
       auto put = [&](const char* column, std::size_t first, std::size_t count, int max, int refCount, const char* what) {
@@ -102,12 +116,14 @@ void CompileTitleList(Compilation& c, Fp& fp, bool higher) {
         put("professions", 0, 3, 250, facts.professions, "profession");
         record[3] = s.number(row, "family", 1, kFamilies);
         put("questions", 4, 3, 1100, facts.gmQuestions, "question");
+        recommended.insert(record.begin() + 4, record.end());
       }
     }
     for (int v : record) PutInt32(records, v);
   }
   list.lines = static_cast<int>(lines.size());
   list.read = true;
+  if (!higher) CheckEveryStatementLeadsToATitle(c, recommended);
   records.resize(static_cast<std::size_t>(kFactRecords * fields * 4), '\0');
   OutputPerLanguage(c, higher ? "fp" : "fp2", [&](std::size_t lang) { return JoinLines(Column(lines, lang)); });
   c.output(higher ? "datfps" : "datfpm", records);
@@ -125,6 +141,11 @@ void CompileBasicTitles(Compilation& c, Fp& fp) {
   for (const auto& row : families.rows()) {
     const std::string code = families.latin1(row, "code", 4);
     if (code.empty()) families.problem(row.line, "code is missing");
+    // The screens and the titles catalogue find a family's titles by the codes of familias.
+    if (!code.empty() && code[0] != '0')
+      for (const char f : code.substr(0, 3))
+        if (FamilyNumber(f) == 0)
+          families.problem(row.line, "code '" + code + "': '" + std::string(1, f) + "' is not a code of familias (1-9, A-Q)");
     letters += code.substr(0, 3);
     lines.emplace_back(code, families.texts(row, "name", 56));
   }
@@ -140,7 +161,9 @@ void CompileBasicTitles(Compilation& c, Fp& fp) {
     else if (!list.anyLine.emplace(code, number).second) titles.problem(row.line, "code '" + code + "' is given twice");
     else if (!heading) list.titleLine[code] = number;
     const std::string letter = titles.latin1(row, "letter", 1);
-    if (letter.size() != 1 || letters.find(letter) == std::string::npos)
+    if (letter.size() != 1 || FamilyNumber(letter[0]) == 0)
+      titles.problem(row.line, "letter '" + letter + "' is not the code of a professional family of familias (1-9, A-Q)");
+    else if (letters.find(letter) == std::string::npos)
       titles.problem(row.line, "letter '" + letter + "': no family code holds that letter");
     lines.emplace_back(letter + (heading ? "-" : " "), titles.texts(row, "name", 58));
   }
@@ -395,12 +418,37 @@ void CompileCentres(Compilation& c, const Fp& fp) {
   c.output("datlugbas", places[2]);
 }
 
+// The LOGSE titles: one still offered (nothing had replaced it) must be among the titles, one an LOE title
+// had replaced must not be, and its successor must.
+void CompileLogseTitles(Compilation& c, const Fp& fp) {
+  Source s(c, "fp/logse_titles.tsv", {"grade", "name", "decree", "replaced by"});
+  if (!s.ok() || !fp.higher.read || !fp.middle.read) return;
+  for (const auto& row : s.rows()) {
+    const std::string grade = s.cell(row, "grade"), name = s.cell(row, "name"), successor = s.cell(row, "replaced by");
+    if (grade != "higher" && grade != "middle") {
+      s.problem(row.line, "grade must be higher or middle (found '" + grade + "')");
+      continue;
+    }
+    const std::set<std::string>& names = (grade == "higher" ? fp.higher : fp.middle).names;
+    const std::string file = grade == "higher" ? "fp/higher_titles.tsv" : "fp/middle_titles.tsv";
+    if (s.cell(row, "decree").empty()) s.problem(row.line, "decree is missing");
+    if (successor.empty() || successor == "-") {
+      if (!names.contains(name)) s.problem(row.line, "'" + name + "' is still offered but is not a title of " + file);
+    } else if (!names.contains(successor)) {
+      s.problem(row.line, "'" + successor + "', which replaced '" + name + "', is not a title of " + file);
+    } else if (successor != name && names.contains(name)) {
+      s.problem(row.line, "'" + name + "' had been replaced by '" + successor + "' and cannot be a title of " + file);
+    }
+  }
+}
+
 void CompileFp(Compilation& c) {
   Fp fp;
   CompileRequirements(c, fp);
   CompileTitleList(c, fp, true);
   CompileTitleList(c, fp, false);
   CompileBasicTitles(c, fp);
+  CompileLogseTitles(c, fp);
   CompileBlocks(c, "fp/higher_blocks.tsv", "asignafp", fp.higher, false, fp.higher.lines, 1);
   CompileBlocks(c, "fp/middle_blocks.tsv", "asignagm", fp.middle, true, fp.middle.lines, 1);
   CompileBlocks(c, "fp/basic_blocks.tsv", "asignaba", fp.basic, true, fp.basic.lines, 1);

@@ -79,6 +79,8 @@ void CompileGmQuestionnaire(Compilation& c, ContentFacts& facts) {
     lines.emplace_back(head, questions.texts(row, "text", 70));
   }
   facts.gmQuestions = static_cast<int>(questions.rows().size());
+  facts.gmQuestionLines.clear();
+  for (const auto& row : questions.rows()) facts.gmQuestionLines.push_back(row.line);
   OutputPerLanguage(c, "cuesgm", [&](std::size_t lang) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < lines.size(); ++i) {

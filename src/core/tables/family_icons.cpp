@@ -6,9 +6,13 @@
 namespace brujula {
 namespace {
 
-// By family number, in the order of "familias".
-constexpr std::array<int, 27> kFamilyIcons = {-1, 1,  31, 39, 2,  32, 3,  36, 34, 4,  33, 0,  18, 37,
-                                              19, 7,  12, 38, 41, 8,  35, 21, 16, 40, 42, 14, 28};
+// By family number, in the order of "familias" (alphabetical): physical activities, administration,
+// agriculture, graphic arts, arts and crafts, trade, building, electricity, energy, mechanical
+// manufacturing, hospitality, personal image, image and sound, food, extractive industries, computing,
+// installation, wood, maritime, chemistry, health, safety, socio-cultural services, textile, transport,
+// glass and ceramics.
+constexpr std::array<int, 27> kFamilyIcons = {-1, 1,  31, 39, 2,  28, 32, 3,  36, 34, 4,  33, 0,  18,
+                                              37, 14, 19, 7,  12, 38, 41, 8,  35, 21, 16, 40, 42};
 // By interest area: sciences, nature, engineering and computing, health and sport, economy, law,
 // education, languages, history, communication, music, fine arts, image and crafts.
 constexpr std::array<int, 14> kAreaIcons = {-1, 41, 9, 19, 13, 25, 29, 17, 23, 24, 22, 27, 26, 28};

@@ -17,7 +17,7 @@ std::vector<std::string> GmAreaTexts(const GuidanceTables& g) {
 
 int GmAreaIcon(int position) {
   // The family number that leads each area, in the order of "familias".
-  static constexpr std::array<int, kGmOptions - 1> kAreaFamilies = {2, 14, 19, 9, 7, 10, 11, 3, 6, 1};
+  static constexpr std::array<int, kGmOptions - 1> kAreaFamilies = {2, 16, 21, 10, 8, 11, 12, 3, 7, 1};
   if (position == kGmOptions - 1) return kPlaceSearchIcon;
   if (position < 0 || position >= kGmOptions - 1) return -1;
   return FamilyIcon(kAreaFamilies[static_cast<std::size_t>(position)]);
