@@ -200,6 +200,21 @@ TEST(PlaceDegrees, TaughtTwiceNewNamesAndDoubleDegrees) {
   EXPECT_EQ(TrimTrailingSpaces(DegreeName(f.u, a)), "Física");
 }
 
+TEST(PlaceDegrees, ANameCutToTheColumnKeepsItsWholeText) {
+  Fixture f;
+  const int p = f.place(1, "Uni");
+  const std::string longName = "Grado en Ciencias de la Actividad Física y del Deporte";  // 54 characters
+  const int a = f.degree(longName, 1);
+  const int b = f.degree("Física", 1);
+  f.teach(a, {p}, {50}, {0});
+  f.teach(b, {p}, {60}, {0});
+  const std::vector<GridRow> grid = PlaceDegreesGrid(PlaceDegreesLines(f.u, f.texts, p));
+  ASSERT_EQ(grid.size(), 2u);
+  EXPECT_EQ(grid[0].name, "<" + Utf8Left(longName, 51));
+  EXPECT_EQ(grid[0].whole, longName);
+  EXPECT_EQ(grid[1].whole, "");
+}
+
 TEST(OtherStudies, ChoiceOfEachLine) {
   Fixture f;
   const char* lines[] = {"- 1 Cursos", "- 2 Otros", "- 1 third", "   inerte", "- 3 Centros", "Estudios"};

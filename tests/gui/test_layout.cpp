@@ -22,6 +22,7 @@
 #include "core/startup/data_startup.h"
 #include "fixtures/temp_folder.h"
 #include "gui/screens/common/content_screen.h"
+#include "core/text/text.h"
 #include "core/views/guidance/itineraries_diagram.h"
 #include "gui/platform/colours.h"
 #include "gui/screens/common/screen_style.h"
@@ -65,8 +66,27 @@ struct ProgramInLanguage {
 };
 
 // Overlaps the screens are drawn with, each for its reason.
+// Every degree name, whole: the university grid cuts the longer ones to its column.
+QStringList DegreeNames(const UniversityTables& u) {
+  QStringList names;
+  for (int d = 1; d <= u.DegreeCount; ++d) names << Ui(TrimTrailingSpaces(u.DegreeNames[static_cast<std::size_t>(d)]));
+  for (int n = 1; n <= u.NewDegreeCount; ++n)
+    names << Ui(TrimTrailingSpaces(u.NewDegreeNames[static_cast<std::size_t>(n)]));
+  return names;
+}
+
 LayoutRules Rules(TForm2& form2) {
   LayoutRules rules;
+  // The degree names in the university grid are cut to its column: the whole name is the longest degree
+  // name that begins with what is shown.
+  rules.wholeTexts.insert("GridNotas", [names = DegreeNames(form2.state().content.university)](const QModelIndex& index) {
+    const QString shown = index.data().toString().trimmed();
+    QString whole;
+    if (index.column() != 0 || shown.size() < 20 || names.contains(shown)) return whole;
+    for (const QString& name : names)
+      if (name.startsWith(shown) && name.size() > whole.size()) whole = name;
+    return whole;
+  });
   // The guidance assistant's greeting rises through its yellow panel and starts again below.
   rules.movingTexts.insert("Textoinicio");
   // The itineraries diagram paints its stage texts itself, each on a box of its own.

@@ -167,7 +167,9 @@ int TextLeft(const QModelIndex& index) {
   return icon.isValid() ? 3 + 16 + 4 : 3;
 }
 
-void RowTexts(QAbstractItemView* view, const QModelIndex& parent, std::vector<DrawnText>& out) {
+void RowTexts(QAbstractItemView* view, const QModelIndex& parent, const LayoutRules& rules,
+              std::vector<DrawnText>& out) {
+  const auto whole = rules.wholeTexts.find(view->objectName());
   QAbstractItemModel* model = view->model();
   if (!model) return;
   auto* table = qobject_cast<QTableView*>(view);
@@ -184,7 +186,7 @@ void RowTexts(QAbstractItemView* view, const QModelIndex& parent, std::vector<Dr
       if (tree && tree->isColumnHidden(column)) continue;
       const QModelIndex index = model->index(row, column, parent);
       const QString text = WithoutTrailingBlanks(index.data(Qt::DisplayRole).toString());
-      if (tree && column == 0 && tree->isExpanded(index)) RowTexts(view, index, out);
+      if (tree && column == 0 && tree->isExpanded(index)) RowTexts(view, index, rules, out);
       if (text.trimmed().isEmpty()) continue;
       const QRect cell = view->visualRect(index);
       if (cell.isEmpty()) continue;
@@ -203,6 +205,14 @@ void RowTexts(QAbstractItemView* view, const QModelIndex& parent, std::vector<Dr
       d.needed.moveTop(d.available.top() + (d.available.height() - needed.height()) / 2);
       if (!scrollsSideways) d.fault = SizeFault(needed, d.available);
       else if (needed.height() > d.available.height()) d.fault = SizeFault({0, needed.height()}, d.available);
+      if (whole != rules.wholeTexts.end()) {
+        const QString wholeText = (*whole)(index);
+        if (!wholeText.isEmpty() && index.data(Qt::ToolTipRole).toString() != wholeText)
+          d.fault += QString(d.fault.isEmpty() ? "" : "; ") + "cut from «" + wholeText + "» without it as tooltip";
+        if (!wholeText.isEmpty() && index.data(Qt::AccessibleDescriptionRole).toString() != wholeText)
+          d.fault += QString(d.fault.isEmpty() ? "" : "; ") + "cut from «" + wholeText +
+                     "» without it as accessible description";
+      }
       // Only rows in sight can be covered.
       d.needed = d.needed.intersected(viewport->rect());
       out.push_back(d);
@@ -305,7 +315,7 @@ QStringList LayoutFaults(QWidget* window, const LayoutRules& rules) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
       if (auto d = ButtonText(button)) texts.push_back(*d);
     } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
-      RowTexts(view, view->rootIndex(), texts);
+      RowTexts(view, view->rootIndex(), rules, texts);
     }
     if (const auto painted = rules.paintedTexts.find(w->objectName()); painted != rules.paintedTexts.end()) {
       for (const auto& [rect, text] : (*painted)(w)) {

@@ -25,6 +25,10 @@ struct LayoutRules {
   QSet<QString> movingTexts;
   // Labels that shrink their font to fit (down to this point size) before they cut.
   QHash<QString, int> shrinkingLabels;
+  // Views whose rows cut texts to a number of characters on purpose, by objectName: for a row, the
+  // whole text it cuts (empty when it cuts none). The shown part must fit; the whole text must be the
+  // row's tooltip and accessible description.
+  QHash<QString, std::function<QString(const QModelIndex&)>> wholeTexts;
   // Texts a hand-painted control draws itself, by its objectName: each text with the rectangle it takes,
   // in the control's coordinates. They must lie inside the control, uncovered by its shown children and
   // by what lies over it.

@@ -199,6 +199,12 @@ PlaceDegrees PlaceDegreesLines(const UniversityTables& u, const TextSlots& texts
   struct Taught {
     std::string line;
     int degree;
+    std::string name;
+  };
+  // The whole name when the line shows fewer of its characters than it has.
+  const auto wholeIfCut = [](const std::string& name, std::size_t shown) {
+    std::string whole = TrimTrailingSpaces(name);
+    return Utf8Length(whole) > shown ? whole : std::string();
   };
   std::vector<Taught> taught;
   if (place >= 1) {
@@ -210,29 +216,31 @@ PlaceDegrees PlaceDegreesLines(const UniversityTables& u, const TextSlots& texts
         if (cell[j] != place) continue;
         const int variant = DegreeCellByte(u.DegreePlaceNames, d, j);
         const std::string name = variant != 0 ? NewDegreeName(u, variant) : DegreeName(u, d);
-        taught.push_back({"<" + PadToWidth(name, 52) + FormatMark(DegreeCellByte(u.DegreeMarks, d, j)), d});
+        taught.push_back({"<" + PadToWidth(name, 52) + FormatMark(DegreeCellByte(u.DegreeMarks, d, j)), d, name});
       }
     }
   }
 
   PlaceDegrees view;
-  const auto add = [&view](std::string line, int degree) {
+  const auto add = [&view](std::string line, int degree, std::string whole = {}) {
     view.lines.push_back(std::move(line));
     view.lineDegree.push_back(degree);
+    view.lineWhole.push_back(std::move(whole));
   };
   if (static_cast<int>(taught.size()) > kUngroupedDegrees) {
     for (int b = 1; b <= kBranches; ++b) {
       const std::size_t heading = view.lines.size();
       add("-" + Blanks(3) + BranchName(texts, b) + Blanks(5), 0);
       for (const Taught& t : taught)
-        if (u.DegreeBranch[Index(t.degree)] == b) add(t.line, t.degree);
+        if (u.DegreeBranch[Index(t.degree)] == b) add(t.line, t.degree, wholeIfCut(t.name, 51));
       if (view.lines.size() == heading + 1) {
         view.lines.pop_back();
         view.lineDegree.pop_back();
+        view.lineWhole.pop_back();
       }
     }
   } else {
-    for (const Taught& t : taught) add(t.line, t.degree);
+    for (const Taught& t : taught) add(t.line, t.degree, wholeIfCut(t.name, 51));
   }
 
   const PlaceDoubles doubles = DoubleDegreesOfPlace(u, place);
@@ -240,8 +248,10 @@ PlaceDegrees PlaceDegreesLines(const UniversityTables& u, const TextSlots& texts
     add("", 0);
     add("-" + Blanks(16) + texts(242) + Blanks(5), 0);
     for (const DoubleItem& item : doubles.items) {
-      add(PadToWidth(DegreeNameAtPlace(u, item.degree1, place), 52) + item.note, 0);
-      add(" + " + PadToWidth(DegreeNameAtPlace(u, item.degree2, place), 48) + Blanks(4), 0);
+      const std::string first = DegreeNameAtPlace(u, item.degree1, place);
+      const std::string second = DegreeNameAtPlace(u, item.degree2, place);
+      add(PadToWidth(first, 52) + item.note, 0, wholeIfCut(first, 52));
+      add(" + " + PadToWidth(second, 48) + Blanks(4), 0, wholeIfCut(second, 48));
       add(Blanks(17) + "-----" + Blanks(5), 0);
     }
   }
@@ -251,7 +261,9 @@ PlaceDegrees PlaceDegreesLines(const UniversityTables& u, const TextSlots& texts
 std::vector<GridRow> PlaceDegreesGrid(const PlaceDegrees& view) {
   std::vector<GridRow> rows;
   rows.reserve(view.lines.size());
-  for (const std::string& line : view.lines) rows.push_back({Utf8Left(line, 52), " " + LastFour(line)});
+  for (std::size_t i = 0; i < view.lines.size(); ++i)
+    rows.push_back({Utf8Left(view.lines[i], 52), " " + LastFour(view.lines[i]),
+                    i < view.lineWhole.size() ? view.lineWhole[i] : std::string()});
   return rows;
 }
 

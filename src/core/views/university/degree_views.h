@@ -15,6 +15,7 @@ namespace brujula {
 struct GridRow {
   std::string name;
   std::string mark;
+  std::string whole = {};  // the whole name when `name` cuts it to the column; empty when nothing is cut
 };
 
 // The universities that teach a degree, grouped by region.
@@ -44,9 +45,11 @@ std::vector<std::string> MarkStatisticsLines(const UniversityTables& u, const Te
 struct PlaceDegrees {
   std::vector<std::string> lines;
   std::vector<int> lineDegree;  // the degree of each line, 0 for headings and other lines
+  std::vector<std::string> lineWhole;  // the whole name a line cuts, empty when it cuts none
 };
 PlaceDegrees PlaceDegreesLines(const UniversityTables& u, const TextSlots& texts, int place);
-// Column 0 the line's first 52 characters, column 1 a blank and its last 4 characters.
+// Column 0 the line's first 52 characters, column 1 a blank and its last 4 characters; a name cut there
+// keeps its whole text beside it.
 std::vector<GridRow> PlaceDegreesGrid(const PlaceDegrees& view);
 
 // The branch name of branch b (interface text 514 + b); empty outside 1..5.

@@ -1262,6 +1262,12 @@ void TForm1::fillGrid(const std::vector<GridRow>& rows) {
       item->setData(kLineLookRole, static_cast<int>(GridLook(cell)));
       GridNotas->setItem(static_cast<int>(r), col++, item);
     }
+    // A name cut to the column gives its whole text under the pointer and to a screen reader.
+    if (!rows[r].whole.empty()) {
+      QTableWidgetItem* name = GridNotas->item(static_cast<int>(r), 0);
+      name->setToolTip(Ui(rows[r].whole));
+      name->setData(Qt::AccessibleDescriptionRole, Ui(rows[r].whole));
+    }
   }
   GridNotas->clearSelection();
   GridNotas->setCurrentCell(-1, 0);
