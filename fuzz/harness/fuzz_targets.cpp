@@ -75,7 +75,7 @@ void ReadAll(const LineTable& table, int count) {
   for (int i = -1; i <= count + 1; ++i) bytes += table[static_cast<std::size_t>(i)].size();
   if (count < 0 || static_cast<std::size_t>(count) >= table.entries() + 1) Broken("count beyond the table");
   for (std::size_t i = 0; i < table.entries(); ++i)
-    if (table[i].size() > table.cellBytes()) Broken("cell longer than its capacity");
+    if (Utf8Length(table[i]) > table.capacity()) Broken("cell longer than its capacity");
   (void)bytes;
 }
 
@@ -254,7 +254,7 @@ void RunBlocks(std::size_t file, std::string_view bytes) {
       ReadBlocks26(ctx, name, t, static_cast<int>(bytes.size() % 200));
       for (std::size_t g = 0; g <= t.groups() + 1; ++g)
         for (std::size_t i = 0; i <= t.cellsPerGroup() + 1; ++i)
-          if (t.at(g, i).size() > t.cellBytes()) Broken("block cell over its capacity");
+          if (Utf8Length(t.at(g, i)) > t.capacity()) Broken("block cell over its capacity");
     }
   });
 }

@@ -183,7 +183,9 @@ struct MissingFileCase {
   const char* file;
 };
 
-class MissingFilePerStep : public ContentFolder, public ::testing::WithParamInterface<MissingFileCase> {};
+// Each file is taken away twice: removed, and emptied to 0 bytes. Both give the same message.
+class MissingFilePerStep : public ContentFolder,
+                           public ::testing::WithParamInterface<std::tuple<MissingFileCase, bool>> {};
 
 TEST_P(MissingFilePerStep, ReportsTheFileAndFailsTheStartup) {
   const std::map<std::string, std::function<void(ProgramState&)>> steps = {
@@ -197,29 +199,37 @@ TEST_P(MissingFilePerStep, ReportsTheFileAndFailsTheStartup) {
       {"certificates", LoadCertificateScreenFiles},
       {"statistics", LoadStatisticsScreenFiles},
   };
-  folder.remove(GetParam().file);
-  steps.at(GetParam().step)(state);
-  EXPECT_EQ(sink.messages, std::vector<std::string>{"Faltan ficheros (" + std::string(GetParam().file) +
-                                                    "). Vuelva a instalar el programa"});
+  const auto& [c, emptied] = GetParam();
+  if (emptied)
+    folder.write(c.file, "");
+  else
+    folder.remove(c.file);
+  steps.at(c.step)(state);
+  EXPECT_EQ(sink.messages,
+            std::vector<std::string>{"Faltan ficheros (" + std::string(c.file) + "). Vuelva a instalar el programa"});
   EXPECT_TRUE(state.startupFailed());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryStep, MissingFilePerStep,
-    ::testing::Values(MissingFileCase{"language", "cas/materiasp"}, MissingFileCase{"language", "cas/carrenue"},
-                      MissingFileCase{"language", "cas/fp"}, MissingFileCase{"language", "cas/familias"},
-                      MissingFileCase{"university", "lugar"}, MissingFileCase{"university", "comuint"},
-                      MissingFileCase{"university", "datcarnue"}, MissingFileCase{"university", "datgrados"},
-                      MissingFileCase{"university", "dobles"}, MissingFileCase{"university", "ponderaciones"},
-                      MissingFileCase{"questionnaires", "cas/cuestion"},
-                      MissingFileCase{"questionnaires", "datfpm"}, MissingFileCase{"fpregion", "comarcas"},
-                      MissingFileCase{"fpregion", "comarcasm"}, MissingFileCase{"basic", "datlugbas"},
-                      MissingFileCase{"basic", "cas/asignaba"}, MissingFileCase{"advice", "cas/interes"},
-                      MissingFileCase{"professions", "cas/fralargas"},
-                      MissingFileCase{"certificates", "cas/certificah"},
-                      MissingFileCase{"statistics", "fami_estad.txt"}),
-    [](const ::testing::TestParamInfo<MissingFileCase>& param) {
-      std::string name = std::string(param.param.step) + "_" + param.param.file;
+    ::testing::Combine(
+        ::testing::Values(MissingFileCase{"language", "cas/materiasp"}, MissingFileCase{"language", "cas/carreran"},
+                          MissingFileCase{"language", "cas/carrenue"}, MissingFileCase{"language", "cas/fp"},
+                          MissingFileCase{"language", "cas/familias"}, MissingFileCase{"university", "lugar"},
+                          MissingFileCase{"university", "comuint"}, MissingFileCase{"university", "datcarnue"},
+                          MissingFileCase{"university", "datgrados"}, MissingFileCase{"university", "dobles"},
+                          MissingFileCase{"university", "ponderaciones"},
+                          MissingFileCase{"questionnaires", "cas/cuestion"},
+                          MissingFileCase{"questionnaires", "datfpm"}, MissingFileCase{"fpregion", "comarcas"},
+                          MissingFileCase{"fpregion", "comarcasm"}, MissingFileCase{"basic", "datlugbas"},
+                          MissingFileCase{"basic", "cas/asignaba"}, MissingFileCase{"advice", "cas/interes"},
+                          MissingFileCase{"professions", "cas/fralargas"},
+                          MissingFileCase{"certificates", "cas/certificah"},
+                          MissingFileCase{"statistics", "fami_estad.txt"}),
+        ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<MissingFileCase, bool>>& param) {
+      const MissingFileCase& c = std::get<0>(param.param);
+      std::string name = std::string(std::get<1>(param.param) ? "emptied_" : "removed_") + c.step + "_" + c.file;
       for (auto& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;

@@ -45,7 +45,7 @@ TEST_F(GuidanceFolder, ElevenLinesOfTheGradeQuestionnaireAreOnlyOptions) {
   folder.write("cas/cuesgm", JoinLines(lines));
   LoadQuestionnaireFiles(state);
   EXPECT_EQ(g.GmQuestionCount, 0);
-  EXPECT_EQ(g.GmOptionTable[11], CutBytes(FitColumns("Opción 11", 75), 75));  // the cell holds 75 bytes
+  EXPECT_EQ(g.GmOptionTable[11], FitColumns("Opción 11", 75));  // the cell holds 75 characters
   EXPECT_EQ(g.GmQuestionTable[1], "");
 }
 
@@ -120,7 +120,7 @@ TEST_F(GuidanceFolder, AccentedItineraryLabelsKeepTheirLastLetters) {
 TEST_F(GuidanceFolder, AdviceScreenReadsQualitiesAndInterests) {
   LoadAdviceScreenFiles(state);
   EXPECT_EQ(g.QualityCount, 8);
-  EXPECT_EQ(g.InterestTable[2], CutBytes(FitColumns("Interés 2", 60), 60));
+  EXPECT_EQ(g.InterestTable[2], FitColumns("Interés 2", 60));
   folder.remove("cas/cualidad");
   LoadAdviceScreenFiles(state);
   EXPECT_EQ(sink.messages, std::vector<std::string>{"Faltan ficheros (cas/cualidad). Vuelva a instalar el programa"});

@@ -73,30 +73,38 @@ static std::string AccentedSeventy() {
 }
 static std::string AccentedSeventyStored() {
   std::string cut = "a";
-  for (int i = 0; i < 29; ++i) cut += "é";
-  return cut + "\xC3";  // the 60-byte cut falls inside the thirtieth é
+  for (int i = 0; i < 30; ++i) cut += "é";
+  return cut + std::string(29, 'b');  // 60 characters in 90 bytes: the cell counts characters
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Readers, PaddedLineCases,
     ::testing::Values(PaddedLineCase{"AccentedWordWidth10", "Álgebra", 10, "\xC3\x81lgebra   ", 11},
                       PaddedLineCase{"SeventyCharactersWidth60", std::string(70, 'x'), 60, std::string(60, 'x'), 60},
-                      PaddedLineCase{"ThirtyAccentedCutAt60Bytes", AccentedSeventy(), 60, AccentedSeventyStored(), 60},
+                      PaddedLineCase{"ThirtyAccentedCutAt60Characters", AccentedSeventy(), 60, AccentedSeventyStored(), 90},
                       PaddedLineCase{"EmptyLineWidth55", "", 55, std::string(54, ' '), 54},
-                      // A width of 90 still keeps 60 bytes in a line table.
-                      PaddedLineCase{"Width90InA60ByteCell", "Danza", 90, "Danza" + std::string(55, ' '), 60}),
+                      // A width of 90 still keeps 60 characters in a line table.
+                      PaddedLineCase{"Width90InA60CharacterCell", "Danza", 90, "Danza" + std::string(55, ' '), 60}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
-TEST(Readers, EmptyFileGivesCountZeroAndOnlyThePath) {
+// A file emptied to 0 bytes is reported as missing; one holding a single line end is a file of one line.
+TEST(Readers, AnEmptiedFileIsReportedAsMissing) {
   DataFiles files;
-  files.lines("vacio", {});
+  files.bytes("vacio", "");
   LineTable table = MakeLineTable();
   table.set(1, "old");
   int count = 9;
-  ASSERT_TRUE(ReadPaddedLines(files.ctx, "vacio", table, count, 60));
-  EXPECT_EQ(count, 0);
-  EXPECT_EQ(table[0], "vacio");
+  EXPECT_FALSE(ReadPaddedLines(files.ctx, "vacio", table, count, 60));
+  EXPECT_EQ(files.sink.messages, std::vector<std::string>{"Faltan ficheros (vacio). Vuelva a instalar el programa"});
+  EXPECT_TRUE(files.ctx.startupFailed);
+  EXPECT_EQ(count, 9);
+  EXPECT_EQ(table[0], "");
   EXPECT_EQ(table[1], "old");
+
+  files.bytes("uno", "\r\n");
+  ASSERT_TRUE(ReadPaddedLines(files.ctx, "uno", table, count, 60));
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(table[1], std::string(59, ' '));
 }
 
 TEST(Readers, LinesBeyondTheTableAreIgnored) {
@@ -118,7 +126,7 @@ TEST(Readers, HeadingLinesKeepTheDashLinesAndTheirNumbers) {
   ASSERT_TRUE(ReadHeadingLines(files.ctx, "fp", heads, count, lineNumbers, 60));
   EXPECT_EQ(count, 2);
   EXPECT_EQ(heads[1], Padded60("Sanidad"));
-  EXPECT_EQ(heads[2], CutBytes(Padded60("|Química"), 60));  // 60 characters, 61 bytes
+  EXPECT_EQ(heads[2], Padded60("|Química"));  // 60 characters in 61 bytes: the cell keeps them all
   EXPECT_EQ(heads[0], "");
   EXPECT_EQ(lineNumbers[1], 1);
   EXPECT_EQ(lineNumbers[2], 3);
@@ -133,8 +141,8 @@ TEST(Readers, RawLinesKeepTheFirstBytesUnpadded) {
   EXPECT_EQ(count, 2);
   EXPECT_EQ(table[0], "familias");
   EXPECT_EQ(table[1], "1Sanidad");
-  // 60 file bytes are read, converted (61 bytes) and cut to the 60-byte cell.
-  EXPECT_EQ(table[2], std::string(59, 'a') + "\xC3");
+  // 60 file bytes are read and converted: 60 characters in 61 bytes, all kept by the 60-character cell.
+  EXPECT_EQ(table[2], std::string(59, 'a') + "\xC3\xB1");
 }
 
 // --- Blocks ------------------------------------------------------------------------------------------------

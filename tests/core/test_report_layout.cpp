@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/views/print/report_layout.h"
+#include "core/views/print/report_lines.h"
 
 using namespace brujula;
 
@@ -176,4 +177,20 @@ TEST(PrintLayout, PrintedTextDropsTrailingBlanks) {
   table.set(4, "  Medicina   ");
   EXPECT_EQ(PrintedText(table, 4), "  Medicina");
   EXPECT_EQ(PrintedText(table, 1600), "");
+}
+
+// A print line holds 65 characters, however many of them are accented: a university's name near the end
+// of a line keeps its last letters.
+TEST(PrintLayout, PrintLinesKeep65CharactersWhateverTheirBytes) {
+  const std::string upv = "Universitat Polit\xC3\xA8" "cnica de Val\xC3\xA8" "ncia";  // 35 characters, 37 bytes
+  const std::string line = std::string(30, ' ') + upv;                               // 65 characters
+  ReportLines report;
+  report.title = "Calculadora";
+  report.add(line);
+  report.add(line + " de sobra");
+  LineTable table = MakePrintTable();
+  TitleLines titles;
+  ASSERT_EQ(FillPrintTable(report, table, titles), 2);
+  EXPECT_EQ(PrintedText(table, 1), line);
+  EXPECT_EQ(PrintedText(table, 2), line);
 }

@@ -195,7 +195,7 @@ TEST(InterfaceTexts, LinesAreConvertedTrimmedAndCut) {
   fixtures::WriteMinimalDataFolder(program, {0, 0});
   std::string texts;
   texts += std::string(80, 'a') + "\r\n";          // 1: 80 plain characters
-  texts += std::string(40, '\xE1') + "\r\n";       // 2: 40 accented letters, 80 bytes once converted
+  texts += std::string(80, '\xE1') + "\r\n";       // 2: 80 accented letters, 160 bytes once converted
   texts += "  Hola   \r\n";                         // 3: trailing blanks go, leading ones stay
   texts += std::string(20, '\xE9') + "\r\n";       // 4
   for (int n = 5; n <= 13; ++n) texts += "Cerrar la ventana " + std::to_string(n) + "\r\n";
@@ -205,23 +205,23 @@ TEST(InterfaceTexts, LinesAreConvertedTrimmedAndCut) {
   Start(s, program);
   const LineTable& t = s.state.interfaceTexts;
   EXPECT_EQ(t[1], std::string(75, 'a'));
-  EXPECT_EQ(t[2].size(), 75u);
+  EXPECT_EQ(t[2], Latin1ToUtf8(std::string(75, '\xE1')));  // 75 characters, whole
   EXPECT_EQ(t[3], "  Hola");
-  // Text 13 is 11 bytes at most wherever it is shown; the 25-byte slot of text 4 cuts inside an "é".
+  // Text 13 is 11 characters at most wherever it is shown; the 25-character slot of text 4 keeps 20
+  // whole "é"; the 6-character slot of text 2 keeps six "á".
   EXPECT_EQ(s.state.text(13), "Cerrar la v");
-  EXPECT_EQ(s.state.text(4).size(), 25u);
-  EXPECT_EQ(DropIncompleteTail(s.state.text(4)).size(), 24u);
-  EXPECT_EQ(s.state.text(2).size(), 6u);
+  EXPECT_EQ(s.state.text(4), Latin1ToUtf8(std::string(20, '\xE9')));
+  EXPECT_EQ(s.state.text(2), Latin1ToUtf8(std::string(6, '\xE1')));
 }
 
 TEST(TextSlots, CapacitiesFollowTheirTable) {
   struct Case {
     int n;
-    std::size_t bytes;
+    std::size_t chars;
   };
   for (const Case& c : {Case{670, 2}, Case{2, 6}, Case{13, 11}, Case{175, 10}, Case{338, 40}, Case{234, 80},
                         Case{163, 75}, Case{82, 40}, Case{49, 25}, Case{1, 0}, Case{1100, 0}, Case{-1, 0}}) {
-    EXPECT_EQ(SlotCapacity(c.n), c.bytes) << "text " << c.n;
+    EXPECT_EQ(SlotCapacity(c.n), c.chars) << "text " << c.n;
   }
 }
 

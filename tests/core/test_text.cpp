@@ -93,6 +93,18 @@ TEST(Text, Latin1ToUtf8PaddedIsConvertingThenPadding) {
           << '"' << line << "\" width " << width;
 }
 
+// Capacities count characters, so a cut keeps whole accented letters ("Universitat Politècnica de
+// València" cut to 35 keeps its last "a").
+TEST(Text, CutCharsKeepsWholeCharacters) {
+  EXPECT_EQ(CutChars("a\xC3\xA1", 2), "a\xC3\xA1");
+  EXPECT_EQ(CutChars("a\xC3\xA1" "bc", 2), "a\xC3\xA1");
+  EXPECT_EQ(CutChars("abc", 10), "abc");
+  EXPECT_EQ(CutChars("abc", 0), "");
+  const std::string upv = "Universitat Polit\xC3\xA8" "cnica de Val\xC3\xA8" "ncia";
+  EXPECT_EQ(CutChars(upv, 35), upv);
+  EXPECT_EQ(CutChars(upv, 34), "Universitat Polit\xC3\xA8" "cnica de Val\xC3\xA8" "nci");
+}
+
 TEST(Text, CutBytesMayFallInsideACharacter) {
   EXPECT_EQ(CutBytes("a\xC3\xA1", 2), "a\xC3");
   EXPECT_EQ(CutBytes("abc", 10), "abc");

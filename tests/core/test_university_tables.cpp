@@ -6,6 +6,7 @@
 #include "core/formats/text_writers.h"
 #include "core/tables/links.h"
 #include "core/tables/loaders.h"
+#include "core/text/text.h"
 #include "fixtures/full_capacity.h"
 #include "fixtures/temp_folder.h"
 
@@ -80,13 +81,13 @@ TEST_F(UniversityFolder, AFailedStartupWritesNoTitlesAndStopsTheSecondStep) {
   EXPECT_EQ(sink.messages.size(), 1u);
 }
 
-TEST_F(UniversityFolder, SubjectLinesAreConvertedCutTo70BytesAndNotPadded) {
-  folder.write("cas/materiasp", JoinLines({"Matem\xE1ticas", std::string(50, '\xE1')}));
+TEST_F(UniversityFolder, SubjectLinesAreConvertedCutTo70CharactersAndNotPadded) {
+  folder.write("cas/materiasp", JoinLines({"Matem\xE1ticas", std::string(80, '\xE1')}));
   ReadSubjectLines(state.ctx, "cas/materiasp", u.SubjectNames, u.SubjectCount);
   EXPECT_EQ(u.SubjectCount, 2);
   EXPECT_EQ(u.SubjectNames[0], "");
   EXPECT_EQ(u.SubjectNames[1], "Matem\xC3\xA1ticas");
-  EXPECT_EQ(u.SubjectNames[2].size(), 70u);
+  EXPECT_EQ(u.SubjectNames[2], Latin1ToUtf8(std::string(70, '\xE1')));
 }
 
 TEST_F(UniversityFolder, DegreePlacesMarksAndTheNameAtEachPlace) {

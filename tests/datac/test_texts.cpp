@@ -61,7 +61,7 @@ TEST(InterfaceTextSources, BadTextsAreRefusedWithTheirLine) {
   auto has = [&](const std::string& start) {
     return std::any_of(p.begin(), p.end(), [&](const std::string& s) { return s.rfind(start, 0) == 0; });
   };
-  EXPECT_TRUE(has("content/texts/cas.tsv:2: text 13 has 19 bytes; its place holds 11"));
+  EXPECT_TRUE(has("content/texts/cas.tsv:2: text 13 has 19 characters; its place holds 11"));
   EXPECT_TRUE(has("content/texts/cas.tsv:4: text 82 given twice"));
   EXPECT_TRUE(has("content/texts/catVal.tsv:2: character that Latin-1 cannot hold"));
   EXPECT_TRUE(has("content/texts/galego.tsv:2: text number must be 1 to 1100"));

@@ -17,8 +17,8 @@ class TestForm4 : public QObject {
  private slots:
   void init() {
     t = std::make_unique<TestContext>();
-    // 141 holds 15 bytes: the eighth "á" is cut in half and must not show as a replacement character.
-    t->setTexts({{141, "\xC3\xA1\xC3\xA1\xC3\xA1\xC3\xA1\xC3\xA1\xC3\xA1\xC3\xA1\xC3\xA1"}, {140, "No"}});
+    // 141 holds 15 characters: sixteen "á" lose only their last one.
+    t->setTexts({{141, QString(16, QChar(0xE1)).toStdString()}, {140, "No"}});
     form = std::make_unique<TForm4>(t->ctx);
   }
   void cleanup() {
@@ -31,7 +31,7 @@ class TestForm4 : public QObject {
     QCOMPARE(form->size(), QSize(382, 144));
     QCOMPARE(form->windowTitle(), QString());
     QCOMPARE(form->palette().color(QPalette::Window), QColor(0xFF, 0xEF, 0xCE));
-    QCOMPARE(form->ShadowSi->text(), QString::fromUtf8("ááááááá"));
+    QCOMPARE(form->ShadowSi->text(), QString(15, QChar(0xE1)));
     QCOMPARE(form->ShadowNo->text(), QString("No"));
     QCOMPARE(form->LabelNombre->pos(), QPoint(40, 24));
     QCOMPARE(form->LabelNombre2->pos(), QPoint(40, 56));

@@ -30,11 +30,12 @@ void CompileTexts(Compilation& c) {
         continue;
       }
       const std::string& text = row[static_cast<std::size_t>(textCol)];
-      const std::size_t capacity = SlotCapacity(n) ? SlotCapacity(n) : kInterfaceTextBytes;
-      if (text.size() > capacity)
+      const std::size_t capacity = SlotCapacity(n) ? SlotCapacity(n) : kInterfaceTextChars;
+      // Capacities count characters: one byte each in the texts file's Latin-1.
+      if (Utf8Length(text) > capacity)
         c.problem(file, row.line,
-                  "text " + std::to_string(n) + " has " + std::to_string(text.size()) + " bytes; its place holds " +
-                      std::to_string(capacity));
+                  "text " + std::to_string(n) + " has " + std::to_string(Utf8Length(text)) +
+                      " characters; its place holds " + std::to_string(capacity));
       lines[static_cast<std::size_t>(n)] = c.latin1(text, file, row.line);
       last = std::max(last, n);
     }

@@ -19,11 +19,11 @@ std::string* BlockTable::cellFor(std::size_t g, std::size_t i, std::string_view 
 }
 
 void BlockTable::set(std::size_t g, std::size_t i, std::string_view text) {
-  if (std::string* cell = cellFor(g, i, text)) *cell = CutBytes(text, cellBytes_);
+  if (std::string* cell = cellFor(g, i, text)) *cell = CutChars(text, capacity_);
 }
 
 void BlockTable::take(std::size_t g, std::size_t i, std::string&& text) {
-  if (text.size() > cellBytes_) return set(g, i, std::string_view(text));
+  if (text.size() > capacity_) return set(g, i, std::string_view(text));
   if (std::string* cell = cellFor(g, i, text)) *cell = std::move(text);
 }
 

@@ -12,8 +12,8 @@ namespace brujula {
 
 class BlockTable {
  public:
-  BlockTable(std::size_t groups, std::size_t cellsPerGroup, std::size_t cellBytes)
-      : groups_(groups), cellsPerGroup_(cellsPerGroup), cellBytes_(cellBytes) {}
+  BlockTable(std::size_t groups, std::size_t cellsPerGroup, std::size_t capacity)
+      : groups_(groups), cellsPerGroup_(cellsPerGroup), capacity_(capacity) {}
 
   // Group g (1..groups), cell i (1..cellsPerGroup); out of range is ignored / gives the empty text.
   void set(std::size_t g, std::size_t i, std::string_view text);
@@ -25,7 +25,7 @@ class BlockTable {
   const std::string& at(std::size_t g, std::size_t i) const;
   std::size_t groups() const { return groups_; }
   std::size_t cellsPerGroup() const { return cellsPerGroup_; }
-  std::size_t cellBytes() const { return cellBytes_; }
+  std::size_t capacity() const { return capacity_; }  // characters a cell keeps
   void clear();
 
  private:
@@ -34,7 +34,7 @@ class BlockTable {
   // empty already); null when there is nothing to store.
   std::string* cellFor(std::size_t g, std::size_t i, std::string_view text);
 
-  std::size_t groups_, cellsPerGroup_, cellBytes_;
+  std::size_t groups_, cellsPerGroup_, capacity_;
   std::vector<std::string> cells_;  // cells written so far, group by group
 };
 

@@ -4,24 +4,33 @@
 #include <fstream>
 
 namespace brujula {
+namespace {
+
+// A data file emptied to 0 bytes is as unusable as a missing one: every reader treats it as missing, so
+// it gives that file's own missing-file message (or its silence) rather than blank tables.
+bool IsPresentDataFile(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  const auto size = std::filesystem::file_size(path, ec);
+  return !ec && size > 0;
+}
+
+}  // namespace
 
 std::string DataContext::resolve(std::string_view relative) const {
   if (!relative.empty() && relative.front() == '/') return std::string(relative);
   return dataFolder + std::string(relative);
 }
 
-bool DataContext::exists(std::string_view relative) const {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(resolve(relative), ec);
-}
+bool DataContext::exists(std::string_view relative) const { return IsPresentDataFile(resolve(relative)); }
 
 std::optional<std::string> DataContext::readBytes(std::string_view relative) const {
   const std::string path = resolve(relative);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  if (!IsPresentDataFile(path)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   // One read of the whole file; the size is only a hint, the read ends where the file ends.
+  std::error_code ec;
   const auto hint = std::filesystem::file_size(path, ec);
   std::string bytes;
   if (!ec) bytes.reserve(static_cast<std::size_t>(hint));

@@ -21,6 +21,7 @@ class DataContext {
   bool readOnlyMedium = false;
 
   std::string resolve(std::string_view relative) const;
+  // A file of 0 bytes counts as missing here and in the two readers below.
   bool exists(std::string_view relative) const;
 
   void show(const std::string& message) const { sink_->show(message); }
@@ -33,9 +34,10 @@ class DataContext {
   }
   void failMissing(const std::string& path) { fail(MissingFileMessage(path)); }
 
-  // The lines of a text file without their line ends (CR LF, LF or CR); nullopt when it cannot be opened.
+  // The lines of a text file without their line ends (CR LF, LF or CR); nullopt when it cannot be opened
+  // or is empty.
   std::optional<std::vector<std::string>> readLines(std::string_view relative) const;
-  // The whole file as bytes; nullopt when it cannot be opened.
+  // The whole file as bytes; nullopt when it cannot be opened or is empty.
   std::optional<std::string> readBytes(std::string_view relative) const;
 
   MessageSink& sink() const { return *sink_; }

@@ -21,11 +21,11 @@ std::string* LineTable::cellFor(std::size_t index, std::string_view text) {
 }
 
 void LineTable::set(std::size_t index, std::string_view text) {
-  if (std::string* cell = cellFor(index, text)) *cell = CutBytes(text, cellBytes_);
+  if (std::string* cell = cellFor(index, text)) *cell = CutChars(text, capacity_);
 }
 
 void LineTable::take(std::size_t index, std::string&& text) {
-  if (text.size() > cellBytes_) return set(index, std::string_view(text));
+  if (text.size() > capacity_) return set(index, std::string_view(text));
   if (std::string* cell = cellFor(index, text)) *cell = std::move(text);
 }
 

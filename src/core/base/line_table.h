@@ -1,5 +1,5 @@
 #pragma once
-// A table of text cells of fixed capacity in bytes, indexed from 0 to a fixed bound; the count of
+// A table of text cells of fixed capacity in characters, indexed from 0 to a fixed bound; the count of
 // stored lines is kept beside it by the owner. Storing past the bound is ignored; reading past it
 // gives the empty text. Cells take memory only up to the last one written, so the many tables that
 // the program reserves at their full bound cost little until they are filled.
@@ -13,7 +13,7 @@ namespace brujula {
 
 class LineTable {
  public:
-  LineTable(std::size_t entries, std::size_t cellBytes) : entries_(entries), cellBytes_(cellBytes) {}
+  LineTable(std::size_t entries, std::size_t capacity) : entries_(entries), capacity_(capacity) {}
 
   void set(std::size_t index, std::string_view text);
   // A string handed over whole (an rvalue) is kept as it is when it fits, not copied.
@@ -23,7 +23,7 @@ class LineTable {
   }
   const std::string& operator[](std::size_t index) const;
   std::size_t entries() const { return entries_; }
-  std::size_t cellBytes() const { return cellBytes_; }
+  std::size_t capacity() const { return capacity_; }  // characters a cell keeps
   void clear();
   // Empties entries from..last.
   void clearFrom(std::size_t from);
@@ -36,7 +36,7 @@ class LineTable {
 
   std::vector<std::string> cells_;  // entries written so far, up to the bound
   std::size_t entries_;
-  std::size_t cellBytes_;
+  std::size_t capacity_;
 };
 
 // Grows `cells` to hold `index`, doubling as a vector does but never past `bound` cells (a table of 1101

@@ -11,21 +11,22 @@
 
 namespace brujula {
 
-// Cells of 60 bytes (the table's own capacity is what cuts); entry 0 = path.
+// Cells of 60 characters (the table's own capacity is what cuts); entry 0 = path.
 bool ReadPaddedLines(DataContext& ctx, const std::string& path, LineTable& table, int& count, int width);
-// Cells of 75 bytes; entry 0 = path.
+// Cells of 75 characters; entry 0 = path.
 bool ReadPaddedLines75(DataContext& ctx, const std::string& path, LineTable& table, int& count, int width);
-// Cells of 100 bytes; entry 0 not written.
+// Cells of 100 characters; entry 0 not written.
 bool ReadPaddedLines100(DataContext& ctx, const std::string& path, LineTable& table, int& count, int width);
-// Cells of 120 bytes, width 60; entry 0 not written.
+// Cells of 120 characters, width 60; entry 0 not written.
 bool ReadWideLines(DataContext& ctx, const std::string& path, LineTable& table, int& count);
 // Only the lines starting with "-": the k-th goes to entry k without its dash, lineNumbers[k] = its line number.
 bool ReadHeadingLines(DataContext& ctx, const std::string& path, LineTable& table, int& count,
                       std::vector<int>& lineNumbers, int width);
-// The first 60 (90) bytes of each line, converted, cut to the cell, not padded; entry 0 = path.
+// The first 60 (90) characters (Latin-1 bytes) of each line, converted, cut to the cell, not padded;
+// entry 0 = path.
 bool ReadRawLines60(DataContext& ctx, const std::string& path, LineTable& table, int& count);
 bool ReadRawLines90(DataContext& ctx, const std::string& path, LineTable& table, int& count);
-// Each line converted, trailing blanks removed, cut to 75 bytes; entry 0 = path; no count. A file of
+// Each line converted, trailing blanks removed, cut to 75 characters; entry 0 = path; no count. A file of
 // fewer than `minimumLines` lines (an emptied or cut file) is reported like a missing one.
 bool ReadInterfaceTexts(DataContext& ctx, const std::string& path, LineTable& table, int minimumLines = 0);
 

@@ -17,7 +17,7 @@
 
 namespace brujula {
 
-// Entries 1 to 600 of the two report lists, cells of 100 bytes.
+// Entries 1 to 600 of the two report lists, cells of 100 characters.
 constexpr std::size_t kReportListEntries = 601;
 
 struct MapState {

@@ -12,7 +12,7 @@ struct Range {
   int last;
 };
 struct CapacityRow {
-  std::size_t bytes;
+  std::size_t chars;
   std::initializer_list<Range> ranges;
 };
 
@@ -72,7 +72,7 @@ std::array<std::size_t, kInterfaceTextEntries> BuildCapacities() {
   std::array<std::size_t, kInterfaceTextEntries> caps{};
   for (const auto& row : kCapacities)
     for (const auto& r : row.ranges)
-      for (int n = r.first; n <= r.last; ++n) caps[static_cast<std::size_t>(n)] = row.bytes;
+      for (int n = r.first; n <= r.last; ++n) caps[static_cast<std::size_t>(n)] = row.chars;
   return caps;
 }
 
@@ -91,7 +91,7 @@ std::size_t SlotCapacity(int n) {
 void TextSlots::fill(const LineTable& interfaceTexts) {
   for (std::size_t n = 0; n < kInterfaceTextEntries; ++n) {
     std::size_t cap = Capacities()[n];
-    slots_[n] = cap ? CutBytes(interfaceTexts[n], cap) : std::string();
+    slots_[n] = cap ? CutChars(interfaceTexts[n], cap) : std::string();
   }
 }
 

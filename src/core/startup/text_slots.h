@@ -9,9 +9,9 @@
 namespace brujula {
 
 constexpr std::size_t kInterfaceTextEntries = 1101;
-constexpr std::size_t kInterfaceTextBytes = 75;
+constexpr std::size_t kInterfaceTextChars = 75;
 
-// Capacity in bytes of slot n; 0 for numbers that no screen shows.
+// Capacity in characters of slot n; 0 for numbers that no screen shows.
 std::size_t SlotCapacity(int n);
 // The highest interface text number that a screen shows: a texts file must hold at least that many lines.
 int HighestInterfaceText();

@@ -11,12 +11,9 @@ namespace brujula {
 constexpr int kFirstPartLength = 35;
 constexpr int kGmOptions = 11;
 constexpr int kItineraryLabels = 7;
-// Labels keep 35 characters and result texts 80, counted in characters (an accented letter takes two
-// bytes), so their cells hold twice as many bytes.
+// Labels keep 35 characters and result texts 80.
 constexpr int kItineraryLabelChars = 35;
 constexpr int kResultTextChars = 80;
-constexpr int kItineraryLabelBytes = 2 * kItineraryLabelChars;
-constexpr int kResultTextBytes = 2 * kResultTextChars;
 constexpr int kAreaNames = 13;
 
 struct GuidanceTables {
@@ -41,8 +38,8 @@ struct GuidanceTables {
   LineTable ItineraryTable = MakeLineTable();  // "itinerar"; lines 1-13 are the area names
   int ItineraryCount = 0;
   int AreaCount = 0;
-  LineTable ItineraryLabels{kItineraryLabels + 1, kItineraryLabelBytes};  // label 1 = line 21
-  LineTable ResultTexts{1101, kResultTextBytes};                         // entry k = line 29 + k
+  LineTable ItineraryLabels{kItineraryLabels + 1, kItineraryLabelChars};  // label 1 = line 21
+  LineTable ResultTexts{1101, kResultTextChars};                          // entry k = line 29 + k
   int ResultTextCount = 0;
 
   LineTable QualityTable = MakeLineTable();  // "cualidad"

@@ -13,7 +13,7 @@ namespace {
 std::string Extended(const std::string& latin1) { return Latin1ToUtf8(latin1 + std::string(22, ' ')); }
 
 std::string Field(const std::string& line, std::size_t from, std::size_t count, std::size_t cell) {
-  return CutBytes(Utf8Mid(line, from, count), cell);
+  return CutChars(Utf8Mid(line, from, count), cell);
 }
 
 int NumberOrZero(const std::string& text) {

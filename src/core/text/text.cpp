@@ -9,6 +9,7 @@ std::string CutBytes(std::string_view text, std::size_t capacity) {
   return std::string(text.substr(0, std::min(text.size(), capacity)));
 }
 
+
 namespace {
 
 // Writes the UTF-8 of `latin1` into `out` from position `at` (room already made).
@@ -90,6 +91,11 @@ static std::size_t ByteOffsetOfChar(std::string_view utf8, std::size_t index) {
 
 std::string Utf8Left(std::string_view utf8, std::size_t count) {
   return std::string(utf8.substr(0, ByteOffsetOfChar(utf8, count)));
+}
+
+std::string CutChars(std::string_view text, std::size_t capacity) {
+  // A text of no more bytes than the capacity has no more characters either.
+  return text.size() <= capacity ? std::string(text) : Utf8Left(text, capacity);
 }
 
 std::string Utf8Mid(std::string_view utf8, std::size_t from, std::size_t count) {

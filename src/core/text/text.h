@@ -6,7 +6,11 @@
 
 namespace brujula {
 
-// Keeps at most `capacity` bytes: the cut may fall inside a two-byte character, and that is what is stored.
+// Keeps at most `capacity` characters. The capacities of the data files' cells count characters (one byte
+// each in their Latin-1), so this is the cut every cell, slot and print line makes.
+std::string CutChars(std::string_view text, std::size_t capacity);
+// Keeps at most `capacity` bytes; only for limits that count bytes (a file name). The cut may fall inside
+// a character.
 std::string CutBytes(std::string_view text, std::size_t capacity);
 
 // Latin-1 bytes 0x80-0xFF become their two-byte UTF-8 form; other bytes are kept.
@@ -38,7 +42,8 @@ std::string Utf8Left(std::string_view utf8, std::size_t count);
 // Characters from position `from` (1-based) on, at most `count` of them; counted in UTF-8 characters.
 std::string Utf8Mid(std::string_view utf8, std::size_t from, std::size_t count);
 
-// Drops an incomplete UTF-8 sequence at the end (left by a byte cut) so that a display shows no replacement character.
+// Drops an incomplete UTF-8 sequence at the end (left by a byte cut) so that a display shows no replacement
+// character.
 std::string DropIncompleteTail(std::string_view utf8);
 
 // True when one of the first n integers of list equals value.
