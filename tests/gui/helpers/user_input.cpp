@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QWheelEvent>
 #include <QtTest>
@@ -81,5 +82,34 @@ void TurnWheel(QWidget* widget, int delta) {
 }
 
 void CloseWindow(QWidget* window) { window->close(); }
+
+void MoveMouse(QWidget* widget, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
+void DoubleClickAt(QWidget* widget, QPoint at) {
+  MoveMouse(widget, at);
+  QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+QPoint ItemCentre(QAbstractItemView* view, int row, int column) {
+  const QModelIndex index = view->model()->index(row, column);
+  view->scrollTo(index);
+  return view->visualRect(index).center();
+}
+
+void ClickItem(QAbstractItemView* view, int row, int column) {
+  const QPoint at = ItemCentre(view, row, column);
+  MoveMouse(view->viewport(), at);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void DoubleClickItem(QAbstractItemView* view, int row, int column) {
+  DoubleClickAt(view->viewport(), ItemCentre(view, row, column));
+}
 
 }  // namespace brujula::gui::testing

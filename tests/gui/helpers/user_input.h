@@ -6,6 +6,7 @@
 #include <Qt>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QListWidget;
 class QTableWidget;
 class QWidget;
@@ -24,5 +25,16 @@ void PressKey(QWidget* window, Qt::Key key);
 void TurnWheel(QWidget* widget, int delta);
 // The window's close button.
 void CloseWindow(QWidget* window);
+
+// The pointer moved over the widget to a point of it, as a mouse move event.
+void MoveMouse(QWidget* widget, QPoint at);
+// A double click as the window system sends it: press, release, double click, release (after the
+// pointer moved there), so that a control wired to a click and to a double click answers both.
+void DoubleClickAt(QWidget* widget, QPoint at);
+// The centre of an item view's cell, in its viewport, scrolled into view first.
+QPoint ItemCentre(QAbstractItemView* view, int row, int column = 0);
+// A click and a double click (as above) on the cell of any item view.
+void ClickItem(QAbstractItemView* view, int row, int column = 0);
+void DoubleClickItem(QAbstractItemView* view, int row, int column = 0);
 
 }  // namespace brujula::gui::testing
