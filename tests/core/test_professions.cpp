@@ -405,7 +405,7 @@ TEST(CatalogueRequirements, ShortForm) {
   cell(marks, 2, {50, 65, 52, 40});
   u.DegreePlaces.assign(places);
   u.DegreeMarks.assign(marks);
-  EXPECT_EQ(ShortDegreeRequirements(f.state.textSlots, u, 1)[3], "T721 6.5");
+  EXPECT_EQ(ShortDegreeRequirements(f.state.textSlots, u, 1)[3], "T721 6,5");
   const Lines low = ShortDegreeRequirements(f.state.textSlots, u, 2);
   EXPECT_EQ(Lines(low.begin() + 3, low.begin() + 6), (Lines{"T720", "T722", ""}));
   cell(marks, 2, {50, 55, 52, 40});  // none above 6: no second line

@@ -109,7 +109,7 @@ TEST(Requirements, BuildsEveryStepForEachBranch) {
   f.teach(d, {1, 2}, {65, 75});
   const std::vector<std::string> lines = DegreeRequirementsLines(f.u, f.texts, d);
   const std::vector<std::string> expected = {
-      "-     T277", "", "T674", "T721 7.0", "", "T723", "T724", "T517", "", "-  T725", "T726", "<  S9", "<  S13",
+      "-     T277", "", "T674", "T721 7,0", "", "T723", "T724", "T517", "", "-  T725", "T726", "<  S9", "<  S13",
       "", "T727", "<  S16", "<  S15", "<  S18", "<  T729", "<  T728", "", "T730", "T731", "T732", "", "- T717",
       "T711", "T712", "T713", "T714", "T715"};
   EXPECT_EQ(lines, expected);
@@ -131,6 +131,28 @@ TEST(Requirements, SubjectFiftyEndsTheListAndTheBranchListShowsAll) {
   EXPECT_TRUE(DegreeRequirementsLines(f.u, f.texts, 0).empty());
 }
 
+TEST(Paragraphs, JoinTheLinesOfAParagraphOnly) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::vector<std::string> paragraphs;
+  };
+  const Case cases[] = {
+      // A heading, then its indented paragraph written in three lines.
+      {{"Salidas:", "  Hospitales, consultas,", "  residencias y", "  docencia.", "Plan:"},
+       {"Salidas:", "  Hospitales, consultas, residencias y docencia.", "Plan:"}},
+      // A sentence cut in two lines without indentation; a full stop ends it.
+      {{"Materias que ponderan: Dibujo", "II, Historia del Arte.", "Otra frase."},
+       {"Materias que ponderan: Dibujo II, Historia del Arte.", "Otra frase."}},
+      // A heading with a dash takes no line after it, and a dash line starts its own.
+      {{"-Acceso", "Hace falta un grado", "o un titulo.", "- Otro", "  sangrado"},
+       {"-Acceso", "Hace falta un grado o un titulo.", "- Otro", "  sangrado"}},
+      // Blank lines stay, and a change of indentation starts a new paragraph.
+      {{"uno", "", "dos", "   tres   "}, {"uno", "", "dos", "   tres"}},
+      {{}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Paragraphs(c.lines), c.paragraphs);
+}
+
 TEST(Requirements, MarkStatistics) {
   struct Case {
     std::vector<int> marks;
@@ -142,8 +164,8 @@ TEST(Requirements, MarkStatistics) {
       // Average below 6, one mark above 6 and more than a fifth above 5.
       {{61, 51, 12, 12}, {"T720", "T722"}},
       {{61, 12, 12, 12, 12, 12}, {"T720"}},
-      {{60, 60, 10}, {"T721 6.0"}},
-      {{140, 100}, {"T721 12.0"}},
+      {{60, 60, 10}, {"T721 6,0"}},
+      {{140, 100}, {"T721 12,0"}},
   };
   for (const Case& c : cases) {
     Fixture f;

@@ -3,11 +3,16 @@
 // the menu; the branch column to a degree's profile and its report printed to PDF; other studies; the
 // stars map's click; the texts read through accessibility.
 #include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -18,14 +23,18 @@
 
 #include "core/text/text.h"
 #include "fixtures/degree_cells.h"
+#include "gui/platform/colours.h"
 #include "gui/platform/gradient_button.h"
+#include "gui/screens/guidance/form5.h"
 #include "gui/screens/dialogs/form7.h"
 #include "gui/screens/university/form1.h"
 #include "helpers/started_program.h"
+#include "helpers/user_input.h"
 
 using namespace brujula;
 using namespace brujula::gui;
 using brujula::gui::testing::StartedProgram;
+using namespace brujula::gui::testing;
 
 namespace {
 
@@ -70,6 +79,21 @@ void FillUniversity(ProgramState& s) {
   s.content.fp.OtherStudySubjects.set(4, 2, "Francés");
   s.masks->mapa.set(50, 60, 5);
   s.masks->mapa.set(10, 10, 0);
+}
+
+// One double degree at Universidad Norte (region 5): Medicina + Derecho.
+void AddDoubleDegree(UniversityTables& u) {
+  u.DoubleGroupCount = 1;
+  u.doubles.names.set(1, "Universidad Norte");
+  u.doubles.groups[1].code = 5;
+  u.doubles.groups[1].itemCount = 1;
+  u.doubles.groups[1].items[1] = {1, 2, "13,1"};
+}
+
+// The music file: a title, a speciality, and one place of region 5 with its web address.
+void WriteMusicFile(const ProgramState& s) {
+  std::ofstream out(s.ctx.resolve(s.languageFile("musica")), std::ios::binary);
+  out << "Musica\nf1\nPiano\nf2\n05" + std::string(20, 'c') + "http://www.conservatorio.es\n";
 }
 
 QStringList ListTexts(QListWidget* list) {
@@ -117,28 +141,27 @@ class TestForm1 : public QObject {
     QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
     QVERIFY(f->PanelEstrellas->isVisible());
     QVERIFY(!f->PanelMenu->isVisible());
-    f->mapaMouseMove(50, 60);
+    MoveMouse(f->mapa, QPoint(50, 60));
     QCOMPARE(f->PanelMapa->text(), QString("Comunidad 5"));
-    f->mapaMouseMove(10, 10);
+    MoveMouse(f->mapa, QPoint(10, 10));
     QCOMPARE(f->PanelMapa->text(), QString());
     f->mapaMouseMove(300, 60);  // outside the map: nothing changes
     QCOMPARE(f->MapArea, 0);
-    f->mapaMouseMove(50, 60);
-    f->mapaClick();
+    Click(f->mapa, QPoint(50, 60));
     QVERIFY(f->ListComunidad->isVisible());
     QVERIFY(!f->PanelEstrellas->isVisible());
     QCOMPARE(ListTexts(f->ListComunidad), QStringList({"Universidad Norte", "Universidad Sur"}));
 
-    f->ListComunidadClick(0);
+    ClickRow(f->ListComunidad, 0);
     QVERIFY(f->GridNotas->isVisible());
     QVERIFY(f->BotIntUni->isVisible());
     QCOMPARE(Column(f->GridNotas, 0), QStringList({"Medicina", "Derecho"}));
     QCOMPARE(Column(f->GridNotas, 1), QStringList({"12,5", "6,5"}));
-    f->BotIntUniClick();
+    QTest::mouseClick(f->BotIntUni, Qt::LeftButton);
     QCOMPARE(p->t.opener.addresses.last(), QString("https://www.norte.es"));
 
     // A double click on a degree opens the degree panel with its universities.
-    f->GridNotasDblClick(0);
+    DoubleClickRow(f->GridNotas, 0);
     QVERIFY(f->PanelTree->isVisible());
     QVERIFY(f->BotReq->isVisible());
     QCOMPARE(f->PanelSelTit->text(), QString("Medicina"));
@@ -153,9 +176,8 @@ class TestForm1 : public QObject {
 
     // A click on region 5 of the stars map shows the universities of that region only.
     p->t.state.masks->mapa.set(60, 70, 5);
-    stars->MapaEstrellasMouseMove(60, 70);
+    Click(stars->MapaEstrellas, QPoint(60, 70));
     QCOMPARE(stars->PanelMapa->text(), QString("Comunidad 5"));
-    stars->MapaEstrellasClick();
     QCOMPARE(Column(f->GridNotas, 0), QStringList({"- Comunidad 5", "Universidad Norte"}));
 
     QTest::mouseClick(f->BotReq, Qt::LeftButton);
@@ -164,7 +186,7 @@ class TestForm1 : public QObject {
     QVERIFY(!stars->isVisible());
     const QStringList req = ListTexts(f->ListSel);
     QCOMPARE(req.first(), QString("-     Texto 277"));
-    QVERIFY(req.contains("Texto 721 12.2"));
+    QVERIFY(req.contains("Texto 721 12,2"));
     QVERIFY(req.contains("  Biología"));
     QCOMPARE(req.last(), QString("Texto 715"));
     // The short form, borrowed through the service, stops at interface text 730.
@@ -174,7 +196,7 @@ class TestForm1 : public QObject {
     QCOMPARE(shortForm.first(), QString("-     Texto 277"));
 
     // Back: the branch column's back returns to the menu, then the menu's back to the main menu.
-    f->ButtonRetroNClick();
+    QTest::mouseClick(f->ButtonRetroN, Qt::LeftButton);
     QVERIFY(f->PanelMenu->isVisible());
     QVERIFY(!f->PanelTree->isVisible());
     QVERIFY(!f->GridNotas->isVisible());
@@ -215,22 +237,38 @@ class TestForm1 : public QObject {
     // The profile file of the language: degree code 42 (Derecho).
     {
       std::ofstream out(p->t.state.ctx.resolve(p->t.state.languageFile("grados.txt")), std::ios::binary);
-      out << "<< 41\nMedicina\n\nOtra\n<< 42\nDerecho\nSalidas: abogac\xed" "a\nPlan de estudios\n<< 43\n";
+      // Written, as the file is, in lines of about 90 characters.
+      out << "<< 41\nMedicina\n\nOtra\n<< 42\nDerecho\nSalidas: abogac\xed" "a\n"
+             "  Despachos de abogados, asesor\xed" "a jur\xed" "dica de empresas, administraciones p\xfa" "blicas y\n"
+             "  notar\xed" "as, registros, juzgados, mediaci\xf3n y arbitraje, docencia e investigaci\xf3n.\n"
+             "Plan de estudios\n<< 43\n";
     }
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
     QTest::mouseClick(f->menunuevo1, Qt::LeftButton);
     QVERIFY(f->Listramas->isVisible());
     QCOMPARE(f->Listramas->count(), 6);
     QCOMPARE(f->PanelSel->y(), f->panelSelTop + 100);
-    f->ListramasClick(2);
+    ClickRow(f->Listramas, 1);
     QVERIFY(f->listgrados->isVisible());
     QCOMPARE(Column(f->listgrados, 0), QStringList{"Derecho"});
-    f->listgradosMouseUp(0);
+    ClickRow(f->listgrados, 0);
     QCOMPARE(f->SelectedDegree, 2);
     QVERIFY(f->GridNotas->isVisible());
     QTest::mouseClick(f->BotSal, Qt::LeftButton);
     QVERIFY(f->RichSalidas->isVisible());
-    QCOMPARE(f->RichSalidas->toPlainText(), QString("Salidas: abogacía\nPlan de estudios"));
+    const QString paragraph = "  Despachos de abogados, asesoría jurídica de empresas, administraciones públicas y notarías, "
+                              "registros, juzgados, mediación y arbitraje, docencia e investigación.";
+    QCOMPARE(f->RichSalidas->toPlainText(), "Salidas: abogacía\n" + paragraph + "\nPlan de estudios");
+    // Wrapped once, to the memo's width: no line but a paragraph's last is left with a word or two.
+    f->show();
+    QCoreApplication::processEvents();
+    for (QTextBlock b = f->RichSalidas->document()->begin(); b.isValid(); b = b.next()) {
+      QTextLayout* layout = b.layout();
+      for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+        const QString line = b.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+        QVERIFY2(line.simplified().count(' ') >= 3, qPrintable(line));
+      }
+    }
 
     const QString pdf = QString::fromStdString(p->folder.path()) + "degree.pdf";
     p->t.dialogs.answerPrinter(true, pdf);
@@ -241,6 +279,7 @@ class TestForm1 : public QObject {
     QVERIFY(text.contains("Universidad Norte"));
     QVERIFY(text.contains("Texto 277"));
     QVERIFY(text.contains("Salidas: abogacía"));
+    QVERIFY(text.contains("Despachos de abogados"));
     QVERIFY(f->RichSalidas->isVisible());  // the screen is left showing the profile
 
     // Cancelling prints nothing.
@@ -329,7 +368,7 @@ class TestForm1 : public QObject {
     for (int s = 0; s <= 16; ++s) plastic += "xxEspecialidad " + std::to_string(s) + "\n";
     plastic += "05Escuela de Arte Norte 912345678 0303\nhttp://www.escuela.es\n07Escuela Sur           912000000 01\ncalle Sur\nfin\n";
     write("artesplas", plastic);
-    write("musica", "Musica\nf1\nPiano\nf2\n05" + std::string(20, 'c') + "http://www.conservatorio.es\n");
+    WriteMusicFile(p->t.state);
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
     QTest::mouseClick(f->BotArtesPlas, Qt::LeftButton);
     QVERIFY(f->ArtsMode && f->PlasticArtsMode);
@@ -404,12 +443,7 @@ class TestForm1 : public QObject {
       std::ofstream out(p->t.state.ctx.resolve(p->t.state.languageFile("master.txt")), std::ios::binary);
       out << "-M\xe1steres oficiales\nDuran uno o dos a\xf1os\n-Acceso\nCon un grado\n";
     }
-    UniversityTables& u = p->t.state.content.university;
-    u.DoubleGroupCount = 1;
-    u.doubles.names.set(1, "Universidad Norte");
-    u.doubles.groups[1].code = 5;
-    u.doubles.groups[1].itemCount = 1;
-    u.doubles.groups[1].items[1] = {1, 2, "13,1"};
+    AddDoubleDegree(p->t.state.content.university);
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
     f->BotMasterClick();
     QCOMPARE(f->RichSalidas->toPlainText(), QString("-Másteres oficiales\nDuran uno o dos años\n-Acceso\nCon un grado"));
@@ -469,6 +503,339 @@ class TestForm1 : public QObject {
     f->close();
     QCOMPARE(p->shownScreens(), QStringList{"Form1"});
     QCOMPARE(p->t.dialogs.execAsked.last().labels.first(), QString("Texto 49"));
+  }
+
+  // One double click, one page or document: the other studies' pages and the sports-centres document
+  // (a click on the list), and the arts schools' web links (a double click on the lines).
+  void aDoubleClickOpensAPageOrADocumentOnce() {
+    p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
+    QTest::mouseClick(f->menui6, Qt::LeftButton);
+    DoubleClickRow(f->ListComunidad, 0);
+    QCOMPARE(p->t.opener.addresses.size(), 1);
+    DoubleClickRow(f->ListComunidad, 2);
+    QCOMPARE(p->t.opener.documents.size(), 1);
+    QVERIFY(p->t.opener.documents.last().endsWith("pdf/est/DeportesCentros.pdf"));
+    // Enter on the current line opens it too, once.
+    f->ListComunidad->setCurrentRow(0);
+    QTest::keyClick(f->ListComunidad, Qt::Key_Return);
+    QCOMPARE(p->t.opener.addresses.size(), 2);
+    QTest::keyClick(f, Qt::Key_Escape);
+
+    WriteMusicFile(p->t.state);
+    QTest::mouseClick(f->BotMusica, Qt::LeftButton);
+    QTest::mouseClick(f->BotArtesLug, Qt::LeftButton);
+    ClickRow(f->ListSel, 2);
+    QCOMPARE(p->t.opener.addresses.size(), 2);
+    DoubleClickRow(f->ListSel, 2);
+    QCOMPARE(p->t.opener.addresses.size(), 3);
+    QCOMPARE(p->t.opener.addresses.last(), QString("http://www.conservatorio.es"));
+  }
+
+  // The second click of a double click lands on the list that the first click put under the pointer:
+  // it chooses nothing there.
+  void aDoubleClickChoosesOneThingOnly() {
+    // Enough universities in region 5, and degrees of branch 2, to lie under the pointer.
+    UniversityTables& u = p->t.state.content.university;
+    for (int k = 4; k <= 20; ++k) {
+      u.places.region[I(k)] = 5;
+      u.places.names.set(I(k), PadToWidth("Universidad " + std::to_string(k), 35));
+      u.DegreeNames.set(I(k), PadToWidth("Grado " + std::to_string(k), 60));
+      u.DegreeFacts[I(k)].Branch = 2;
+      u.DegreeBranch[I(k)] = 2;
+    }
+    u.PlaceCount = 20;
+    u.DegreeCount = 20;
+    p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
+    QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
+    const QPoint onMap(50, 60);
+    Click(f->mapa, onMap);
+    QVERIFY(f->ListComunidad->isVisible());
+    QWidget* under = f->ListComunidad->viewport();
+    const QPoint there = under->mapFromGlobal(f->mapa->mapToGlobal(onMap));
+    QVERIFY(f->ListComunidad->indexAt(there).isValid());
+    QTest::mouseDClick(under, Qt::LeftButton, {}, there);
+    QTest::mouseRelease(under, Qt::LeftButton, {}, there);
+    QVERIFY(!f->GridNotas->isVisible());
+    QCOMPARE(f->SelectedPlace, 0);
+
+    QTest::keyClick(f, Qt::Key_Escape);
+    QTest::keyClick(f, Qt::Key_Escape);
+    QTest::mouseClick(f->menunuevo1, Qt::LeftButton);
+    const QPoint onBranch = RowCentre(f->Listramas, 1);
+    Click(f->Listramas->viewport(), onBranch);
+    QVERIFY(f->listgrados->isVisible());
+    QWidget* grid = f->listgrados->viewport();
+    const QPoint same = grid->mapFromGlobal(f->Listramas->viewport()->mapToGlobal(onBranch));
+    QVERIFY(f->listgrados->indexAt(same).isValid());
+    QTest::mouseDClick(grid, Qt::LeftButton, {}, same);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, same);
+    QVERIFY(!f->BotUni->isVisible());
+  }
+
+  void theDegreeReportLeavesNoStarsMapNorDoubleDegrees() {
+    AddDoubleDegree(p->t.state.content.university);
+    p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
+    QTest::mouseClick(f->menunuevo1, Qt::LeftButton);
+    ClickRow(f->Listramas, 1);  // branch 2: Derecho
+    ClickRow(f->listgrados, 0);
+    auto* stars = p->t.ctx.screens.Form7;
+    QVERIFY(stars->isVisible());
+    QTest::mouseClick(f->BotDoblesCar, Qt::LeftButton);
+    QVERIFY(f->DoublesMode);
+    p->t.dialogs.answerPrinter(false);
+    QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
+    // The report ends with the profile: the screen shows it alone, as the profile button does.
+    QVERIFY(f->RichSalidas->isVisible());
+    QVERIFY(!stars->isVisible());
+    QVERIFY(!stars->TimerEstrellas->isActive());
+    QVERIFY(!f->DoublesMode);
+    QTest::mouseClick(f->BotReq, Qt::LeftButton);
+    QVERIFY(!stars->isVisible());
+    // The universities view shows the map again, and a region lists universities, not double degrees.
+    QTest::mouseClick(f->BotUni, Qt::LeftButton);
+    QVERIFY(stars->isVisible());
+    p->t.state.masks->mapa.set(60, 70, 5);
+    Click(stars->MapaEstrellas, QPoint(60, 70));
+    QCOMPARE(Column(f->GridNotas, 0), QStringList({"- Comunidad 5", "Universidad Norte", "Universidad Sur"}));
+  }
+
+  void theArtsLinksHintStaysWithTheArtsLists() {
+    WriteMusicFile(p->t.state);
+    p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
+    QTest::mouseClick(f->BotMusica, Qt::LeftButton);
+    QCOMPARE(f->ListSel->toolTip(), QString());  // the titles hold no links
+    QTest::mouseClick(f->BotArtesLug, Qt::LeftButton);
+    QCOMPARE(f->ListSel->toolTip(), QString("Clic~Clic - Texto 173"));
+    QTest::mouseClick(f->BotArtesEsp, Qt::LeftButton);
+    QCOMPARE(f->ListSel->toolTip(), QString());
+    QTest::mouseClick(f->BotArtesLug, Qt::LeftButton);
+    QTest::mouseClick(f->BotRetroceder, Qt::LeftButton);
+    QTest::mouseClick(f->menunuevo1, Qt::LeftButton);
+    ClickRow(f->Listramas, 1);
+    ClickRow(f->listgrados, 0);
+    QTest::mouseClick(f->BotReq, Qt::LeftButton);
+    QVERIFY(f->ListSel->isVisible());
+    QCOMPARE(f->ListSel->toolTip(), QString());
+    QTest::mouseClick(f->ButtonRetroN, Qt::LeftButton);
+    QTest::mouseClick(f->ButtonRetroN, Qt::LeftButton);
+    QTest::mouseClick(f->menui6, Qt::LeftButton);
+    ClickRow(f->ListComunidad, 3);
+    QVERIFY(f->ListSel->isVisible());
+    QCOMPARE(f->ListSel->toolTip(), QString());
+  }
+
+  void branchHeadingsAndTheOtherNamesHint() {
+    UniversityTables& u = p->t.state.content.university;
+    u.DegreeGroupNames.set(1, PadToWidth("Ciencias humanas y del patrimonio", 60));
+    u.DegreeGroupCount = 1;
+    u.DegreeFacts[3].Group = 1;
+    u.NewDegreeNames.set(1, "Historia y Patrimonio");
+    u.NewDegreeCount = 1;
+    u.DegreeNameVariants[3] = {1};
+    p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
+    f->show();
+    QTest::mouseClick(f->menunuevo1, Qt::LeftButton);
+    ClickRow(f->Listramas, 0);
+    QCOMPARE(Column(f->listgrados, 0), QStringList({"Ciencias humanas y del patrimonio", "Historia"}));
+    QCOMPARE(Column(f->listgrados, 1), QStringList({"", "+"}));
+
+    // The heading row: white bold letters on coral, as wide as the bold text.
+    const QRect cell = f->listgrados->visualRect(f->listgrados->model()->index(0, 0));
+    const QImage shown = f->listgrados->viewport()->grab(cell).toImage();
+    QCOMPARE(shown.pixelColor(shown.width() - 2, 1), ToQColor(ColorCoral));
+    int rightmostWhite = -1;
+    for (int x = 0; x < shown.width(); ++x)
+      for (int y = 0; y < shown.height(); ++y)
+        if (qGray(shown.pixel(x, y)) > 240) rightmostWhite = std::max(rightmostWhite, x);
+    QFont bold = f->listgrados->font();
+    bold.setBold(true);
+    const QString heading = "Ciencias humanas y del patrimonio";
+    const int boldWidth = QFontMetrics(bold).horizontalAdvance(heading);
+    QVERIFY2(rightmostWhite >= boldWidth - 3 && boldWidth > QFontMetrics(f->listgrados->font()).horizontalAdvance(heading),
+             qPrintable(QString("white up to %1, bold text %2 wide").arg(rightmostWhite).arg(boldWidth)));
+
+    // The other names show over the degree's row only, with their four leading blanks.
+    QWidget* viewport = f->listgrados->viewport();
+    const QPoint onDegree = RowCentre(f->listgrados, 1);
+    MoveMouse(viewport, onDegree);
+    QHelpEvent overDegree(QEvent::ToolTip, onDegree, viewport->mapToGlobal(onDegree));
+    QApplication::sendEvent(viewport, &overDegree);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("    Texto 538\n-Historia y Patrimonio"));
+    QToolTip::hideText();
+    const QPoint below(onDegree.x(), f->listgrados->visualRect(f->listgrados->model()->index(1, 0)).bottom() + 40);
+    MoveMouse(viewport, below);
+    QHelpEvent overNothing(QEvent::ToolTip, below, viewport->mapToGlobal(below));
+    QApplication::sendEvent(viewport, &overNothing);
+    QTest::qWait(50);
+    QVERIFY(!QToolTip::isVisible() || QToolTip::text().isEmpty());
+    // A screen reader reads them as the row's description.
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(f->listgrados);
+    QString description;
+    for (int i = 0; i < grid->childCount(); ++i)
+      if (grid->child(i)->text(QAccessible::Name) == "Historia") description = grid->child(i)->text(QAccessible::Description);
+    QCOMPARE(description, QString("    Texto 538\n-Historia y Patrimonio"));
+  }
+
+  void aCutDegreeNameGivesItsWholeName() {
+    UniversityTables& u = p->t.state.content.university;
+    const std::string longName = "Grado en Ingenieria de Tecnologias Industriales y Quimicas";  // 58 characters
+    u.DegreeNames.set(4, PadToWidth(longName, 60));
+    u.DegreeFacts[4].Branch = 5;
+    u.DegreeBranch[4] = 5;
+    u.DegreeCount = 4;
+    fixtures::SetDegreeCell(u.DegreePlaces, 4, {1});
+    fixtures::SetDegreeCell(u.DegreeMarks, 4, {90});
+    fixtures::SetDegreeCell(u.DegreePlaceNames, 4, {0});
+    p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
+    QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
+    Click(f->mapa, QPoint(50, 60));
+    ClickRow(f->ListComunidad, 0);
+    const QStringList names = Column(f->GridNotas, 0);
+    QCOMPARE(names.size(), 3);
+    QCOMPARE(names[2], QString::fromStdString(longName.substr(0, 51)));
+    const QTableWidgetItem* cut = f->GridNotas->item(2, 0);
+    QCOMPARE(cut->toolTip(), QString::fromStdString(longName));
+    QCOMPARE(cut->data(Qt::AccessibleDescriptionRole).toString(), QString::fromStdString(longName));
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(f->GridNotas);
+    bool read = false;
+    for (int i = 0; i < grid->childCount(); ++i)
+      read = read || grid->child(i)->text(QAccessible::Description) == QString::fromStdString(longName);
+    QVERIFY(read);
+    // A name shown whole says nothing more.
+    QCOMPARE(f->GridNotas->item(0, 0)->toolTip(), QString());
+  }
+
+  void theStarsMapSitsOnTheUniversityWindowInsideTheScreen() {
+    p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
+    f->move(0, 0);
+    QTest::mouseClick(f->menunuevo1, Qt::LeftButton);
+    ClickRow(f->Listramas, 1);
+    ClickRow(f->listgrados, 0);
+    auto* stars = p->t.ctx.screens.Form7;
+    QVERIFY(stars->isVisible());
+    const QRect screen = stars->screen()->availableGeometry();
+    QVERIFY(screen.contains(stars->frameGeometry()));
+    QCOMPARE(stars->y(), f->client()->mapToGlobal(QPoint(0, 0)).y());
+    // With the window lower on the screen, the map comes down with it.
+    f->move(0, 60);
+    QTest::mouseClick(f->BotReq, Qt::LeftButton);
+    QTest::mouseClick(f->BotUni, Qt::LeftButton);
+    QCOMPARE(stars->y(), f->client()->mapToGlobal(QPoint(0, 0)).y());
+    QVERIFY(screen.contains(stars->frameGeometry()));
+  }
+
+  void theDropDownsStayOpenUntilThePointerLeaves() {
+    p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
+    QTest::mouseClick(f->Botinfo, Qt::LeftButton);
+    QVERIFY(f->PanelMenu2->isVisible());
+    QTest::mouseClick(f->Botinfo, Qt::LeftButton);
+    QVERIFY(f->PanelMenu2->isVisible());
+    QTest::mouseClick(f->Menui4, Qt::LeftButton);
+    QVERIFY(f->PanelMenu4->isVisible());
+    QVERIFY(!f->PanelMenu2->isVisible());
+    QTest::mouseClick(f->Menui4, Qt::LeftButton);
+    QVERIFY(f->PanelMenu4->isVisible());
+    MoveMouse(f->degradeMapa2, QPoint(20, 700));
+    QVERIFY(!f->PanelMenu4->isVisible());
+    QTest::mouseClick(f->Botinfo, Qt::LeftButton);
+    QTest::keyClick(f, Qt::Key_Escape);
+    QVERIFY(!f->PanelMenu2->isVisible());
+    QCOMPARE(p->shownScreens(), QStringList{"Form1"});
+  }
+
+  void thePanelBesideTheMapSaysWhatToDo() {
+    p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
+    QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
+    QVERIFY(f->LabelPista->isVisible());
+    QCOMPARE(f->LabelPista->text(), QString("Texto 800"));
+    Click(f->mapa, QPoint(50, 60));
+    QCOMPARE(f->LabelPista->text(), QString("Texto 801"));
+    QVERIFY(f->LabelPista->isVisible());
+    ClickRow(f->ListComunidad, 0);
+    QVERIFY(!f->LabelPista->isVisible());
+    QTest::mouseClick(f->BotRetroceder, Qt::LeftButton);
+    QVERIFY(f->PanelEstrellas->isVisible());
+    QVERIFY(f->LabelPista->isVisible());
+    QCOMPARE(f->LabelPista->text(), QString("Texto 800"));
+    QTest::mouseClick(f->BotRetroceder, Qt::LeftButton);
+    QVERIFY(!f->LabelPista->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(f->LabelPista)->text(QAccessible::Name), QString("Texto 800"));
+  }
+
+  // Left half-way by the back buttons, Esc or the window's close button, and opened again by the main
+  // menu's door or the guidance assistant: the screen starts from its menu, nothing of the last visit
+  // beside it; "no" to leaving keeps everything as it was.
+  void leftHalfWayAndOpenedAgain_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("fromAssistant");
+    for (const char* way : {"back", "Esc", "close"})
+      for (bool assistant : {false, true})
+        QTest::newRow(qPrintable(QString("%1, %2").arg(way, assistant ? "assistant" : "door"))) << way << assistant;
+  }
+  void leftHalfWayAndOpenedAgain() {
+    QFETCH(QString, way);
+    QFETCH(bool, fromAssistant);
+    const auto enter = [&] {
+      if (fromAssistant) {
+        p->t.ctx.navigation.Open(ScreenId::Form5, ScreenId::form0);
+        p->t.ctx.screens.Form5->BiCarClick();
+      } else {
+        p->menu().LabelCarrerasClick();
+        p->finishDoor();
+      }
+      QCOMPARE(p->shownScreens(), QStringList{"Form1"});
+    };
+    auto* stars = p->t.ctx.screens.Form7;
+    enter();
+    QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
+    Click(f->mapa, QPoint(50, 60));
+    ClickRow(f->ListComunidad, 0);
+    DoubleClickRow(f->GridNotas, 0);
+    QVERIFY(f->PanelTree->isVisible());
+    QVERIFY(stars->isVisible());
+    QCOMPARE(f->PanelSelTit->text(), QString("Medicina"));
+
+    if (way == "close") {
+      p->t.dialogs.answerExec(2);
+      f->close();
+      QStringList shown = p->shownScreens();
+      shown.sort();
+      QCOMPARE(shown, QStringList({"Form1", "Form7"}));
+      QVERIFY(f->GridNotas->isVisible());
+      QVERIFY(stars->TimerEstrellas->isActive());
+      QCOMPARE(f->PanelSelTit->text(), QString("Medicina"));
+    }
+    if (way == "Esc") {
+      for (int k = 0; k < 5 && f->isVisible(); ++k) QTest::keyClick(f, Qt::Key_Escape);
+    } else {
+      QTest::mouseClick(f->ButtonRetroN, Qt::LeftButton);
+      QVERIFY(f->PanelMenu->isVisible());
+      QTest::mouseClick(f->menui5, Qt::LeftButton);
+    }
+    QVERIFY(!f->isVisible());
+    QVERIFY(!stars->isVisible());
+    QVERIFY(!stars->TimerEstrellas->isActive());
+
+    enter();
+    QVERIFY(f->PanelMenu->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{f->PanelSel, f->PanelSelTit, f->PanelTree, f->ListComunidad,
+                                                      f->PanelEstrellas, f->BotRetroceder, f->BotIntUni, f->BotImprimir})
+      QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY(!stars->isVisible());
+    // Each way from the menu starts clean.
+    QTest::mouseClick(f->menunuevo1, Qt::LeftButton);
+    QCOMPARE(f->PanelSelTit->text(), QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{f->GridNotas, f->ListSel, f->RichSalidas, f->BotUni, f->BotReq})
+      QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY(f->Listramas->isVisible());
+    QVERIFY(!stars->isVisible());
+    QTest::mouseClick(f->ButtonRetroN, Qt::LeftButton);
+    QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
+    QVERIFY(f->PanelEstrellas->isVisible());
+    QVERIFY(!f->ListComunidad->isVisible());
+    QVERIFY(!f->GridNotas->isVisible());
+    QCOMPARE(f->LabelPista->text(), QString("Texto 800"));
   }
 
  private:

@@ -17,10 +17,12 @@
 #include "gui/screens/university/form1.h"
 #include "gui/screens/university/form6.h"
 #include "helpers/started_program.h"
+#include "helpers/user_input.h"
 
 using namespace brujula;
 using namespace brujula::gui;
 using brujula::gui::testing::StartedProgram;
+using namespace brujula::gui::testing;
 
 namespace {
 
@@ -70,9 +72,9 @@ class TestForm6 : public QObject {
     QCOMPARE(Column(marks->L, 0), QStringList{"Medicina"});
     QCOMPARE(Column(marks->L, 1), QStringList{" 2  ( 2)"});
     QCOMPARE(marks->LabelMasde->text(), QString("Texto 690"));
-    marks->ButtoncorteClick(2);
+    QTest::mouseClick(marks->ButtonCorte8, Qt::LeftButton);
     QCOMPARE(Column(marks->L, 1), QStringList{" 1  ( 2)"});
-    marks->LClick(0);
+    ClickRow(marks->L, 0);
     QCOMPARE(marks->LabelCorte3->text(), QString("Medicina"));
     QCOMPARE(Column(marks->listCalc, 0), QStringList{"Uni Uno"});
     QCOMPARE(Column(marks->listCalc, 1), QStringList{"12,5"});
@@ -98,15 +100,69 @@ class TestForm6 : public QObject {
     for (int i = 0; i < marks->ListUnis->count(); ++i) names << marks->ListUnis->item(i)->text();
     QCOMPARE(names, QStringList({"a uni.PDF", "b uni.Pdf"}));
     QVERIFY(!names.contains("carpeta.pdf"));
-    marks->ListUnisDblClick(0);
+    // A double click opens the document once; a single click opens nothing; Enter opens the current one.
+    ClickRow(marks->ListUnis, 1);
+    QVERIFY(p->t.opener.documents.isEmpty());
+    DoubleClickRow(marks->ListUnis, 0);
+    QCOMPARE(p->t.opener.documents.size(), 1);
     QVERIFY(p->t.opener.documents.last().endsWith("pdf/a uni.PDF"));
     QVERIFY(p->t.opener.addresses.isEmpty());
     p->t.opener.result = false;
-    marks->ListUnisDblClick(1);
+    marks->ListUnis->setCurrentRow(1);
+    QTest::keyClick(marks->ListUnis, Qt::Key_Return);
+    QCOMPARE(p->t.opener.documents.size(), 2);
+    QCOMPARE(p->t.opener.addresses.size(), 1);
     QVERIFY(p->t.opener.addresses.last().startsWith("https://"));
     QVERIFY(p->t.opener.addresses.last().endsWith("b%20uni.Pdf"));
     QTest::keyClick(marks, Qt::Key_Escape);
     QCOMPARE(p->shownScreens(), QStringList{"Form1"});
+  }
+
+  // Left by its close buttons, Esc or the window's close button, the screen is back over the university
+  // screen; opened again it keeps the marks it showed, on the panel it is asked for.
+  void leftHalfWayAndOpenedAgainKeepsItsMarks_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("close button") << "BotCerrar3";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("window's close button") << "window";
+  }
+  void leftHalfWayAndOpenedAgainKeepsItsMarks() {
+    QFETCH(QString, way);
+    const auto leave = [&] {
+      if (way == "Esc")
+        QTest::keyClick(marks, Qt::Key_Escape);
+      else if (way == "window")
+        marks->close();
+      else
+        QTest::mouseClick(marks->findChild<QPushButton*>(way), Qt::LeftButton);
+      QCOMPARE(p->shownScreens(), QStringList{"Form1"});
+    };
+    university->BotCorteClick();
+    QTest::mouseClick(marks->Buttoncorte6, Qt::LeftButton);
+    ClickRow(marks->L, 0);
+    QCOMPARE(Column(marks->listCalc, 0), QStringList({"Uni Uno", "Uni Dos"}));
+    leave();
+    university->BotCorteClick();
+    QVERIFY(marks->PanelCorte->isVisible());
+    QVERIFY(!marks->PanelPonderacion->isVisible());
+    QCOMPARE(Column(marks->L, 0), QStringList{"Medicina"});
+    QCOMPARE(Column(marks->listCalc, 0), QStringList({"Uni Uno", "Uni Dos"}));
+    QCOMPARE(marks->LabelCorte3->text(), QString("Medicina"));
+    QCOMPARE(marks->LabelMasde->text(), QString("Texto 690"));
+    // The other way in shows the weighting panel alone; leaving it the same way, the marks wait.
+    university->BotPondeClick();
+    QVERIFY(marks->PanelPonderacion->isVisible());
+    QVERIFY(!marks->PanelCorte->isVisible());
+    if (way == "BotCerrar3") {
+      QTest::mouseClick(marks->Botcerrar4, Qt::LeftButton);
+      QCOMPARE(p->shownScreens(), QStringList{"Form1"});
+    } else {
+      leave();
+    }
+    university->BotCorteClick();
+    QVERIFY(marks->PanelCorte->isVisible());
+    QVERIFY(!marks->PanelPonderacion->isVisible());
+    QCOMPARE(Column(marks->listCalc, 1), QStringList({"12,5", " 8,1"}));
   }
 
   void threeGraphsWithTheirDocuments() {

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QSet>
 #include <QTest>
@@ -7,9 +8,11 @@
 
 #include "gui/screens/dialogs/form7.h"
 #include "helpers/test_context.h"
+#include "helpers/user_input.h"
 
 using namespace brujula::gui;
 using brujula::gui::testing::TestContext;
+using namespace brujula::gui::testing;
 
 namespace {
 
@@ -85,21 +88,44 @@ class TestForm7 : public QObject {
   }
 
   void clickChoosesOnlyRegions() {
-    // Through the map's own mouse events, as the user does it.
-    auto moveAndClick = [this](QPoint at) {
-      QMouseEvent move(QEvent::MouseMove, at, form->MapaEstrellas->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                       Qt::NoModifier);
-      QApplication::sendEvent(form->MapaEstrellas, &move);
-      QMouseEvent release(QEvent::MouseButtonRelease, at, form->MapaEstrellas->mapToGlobal(at), Qt::LeftButton,
-                          Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(form->MapaEstrellas, &release);
-    };
-    moveAndClick(QPoint(10, 10));
-    moveAndClick(QPoint(70, 80));
+    form->ShowStars();
+    Click(form->MapaEstrellas, QPoint(10, 10));
+    Click(form->MapaEstrellas, QPoint(70, 80));
     QCOMPARE(chosen, QList<int>());
-    moveAndClick(QPoint(50, 60));
+    Click(form->MapaEstrellas, QPoint(50, 60));
     QCOMPARE(chosen, QList<int>({13}));
     QCOMPARE(form->PanelMapa->text(), QString("Region 13"));
+    // A double click chooses the region once; a release without its press is no click.
+    DoubleClick(form->MapaEstrellas, QPoint(50, 60));
+    QCOMPARE(chosen, QList<int>({13, 13}));
+    QTest::mouseRelease(form->MapaEstrellas, Qt::LeftButton, {}, QPoint(50, 60));
+    QCOMPARE(chosen, QList<int>({13, 13}));
+  }
+
+  void shownInsideTheScreen() {
+    // Whatever the screen's size (the offscreen one is 800 x 800), the whole map is on it.
+    form->ShowStars();
+    const QRect screen = form->screen()->availableGeometry();
+    QVERIFY2(screen.contains(form->frameGeometry()),
+             qPrintable(QString("%1,%2 %3x%4 in %5x%6 frame %7x%8").arg(form->x()).arg(form->y()).arg(form->width()).arg(form->height()).arg(screen.width()).arg(screen.height()).arg(form->frameGeometry().width()).arg(form->frameGeometry().height())));
+  }
+
+  void itsCloseButtonAndEscHideItWithItsTimer() {
+    form->ShowStars();
+    QVERIFY(form->isVisible());
+    QVERIFY(form->TimerEstrellas->isActive());
+    form->close();
+    QVERIFY(!form->isVisible());
+    QVERIFY(!form->TimerEstrellas->isActive());
+    // Shown again by the next study, it runs again.
+    form->ShowStars();
+    QVERIFY(form->isVisible());
+    QVERIFY(form->TimerEstrellas->isActive());
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!form->TimerEstrellas->isActive());
+    form->ShowStars();
+    QVERIFY(form->TimerEstrellas->isActive());
   }
 
   void noMarkedRegionDrawsNothing() {

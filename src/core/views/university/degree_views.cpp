@@ -132,9 +132,12 @@ std::vector<std::string> MarkStatisticsLines(const UniversityTables& u, const Te
     lines.push_back(texts(720));
     if (above60 && static_cast<double>(above50) / m > 0.2) lines.push_back(texts(722));
   } else {
+    // One decimal, written with a comma like every mark on the screen.
     char number[32];
     std::snprintf(number, sizeof number, "%3.1f", average / 10);
-    lines.push_back(texts(721) + " " + number);
+    std::string shown = number;
+    std::replace(shown.begin(), shown.end(), '.', ',');
+    lines.push_back(texts(721) + " " + shown);
   }
   return lines;
 }
@@ -265,6 +268,35 @@ std::vector<GridRow> PlaceDegreesGrid(const PlaceDegrees& view) {
     rows.push_back({Utf8Left(view.lines[i], 52), " " + LastFour(view.lines[i]),
                     i < view.lineWhole.size() ? view.lineWhole[i] : std::string()});
   return rows;
+}
+
+std::vector<std::string> Paragraphs(const std::vector<std::string>& lines) {
+  const auto indent = [](const std::string& line) { return line.find_first_not_of(' '); };
+  const auto heading = [&](const std::string& line) {
+    const std::size_t i = indent(line);
+    return i != std::string::npos && line[i] == '-';
+  };
+  std::vector<std::string> paragraphs;
+  std::size_t lastIndent = 0;
+  bool open = false;  // whether the last paragraph takes the next line
+  for (const std::string& raw : lines) {
+    const std::string line = TrimTrailingSpaces(raw);
+    const std::size_t at = indent(line);
+    if (at == std::string::npos) {
+      paragraphs.emplace_back();
+      open = false;
+      continue;
+    }
+    if (open && at == lastIndent && !heading(line)) {
+      paragraphs.back() += " " + line.substr(at);
+    } else {
+      paragraphs.push_back(line);
+      lastIndent = at;
+    }
+    const char end = paragraphs.back().back();
+    open = !heading(paragraphs.back()) && end != '.' && end != ':' && end != '?' && end != '!';
+  }
+  return paragraphs;
 }
 
 OtherStudyChoice OtherStudyChoiceOf(const UniversityTables& u, int item) {

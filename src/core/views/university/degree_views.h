@@ -52,6 +52,12 @@ PlaceDegrees PlaceDegreesLines(const UniversityTables& u, const TextSlots& texts
 // keeps its whole text beside it.
 std::vector<GridRow> PlaceDegreesGrid(const PlaceDegrees& view);
 
+// A text written in lines of a fixed width (the profiles, the master's text) as the paragraphs it is
+// made of, for a view that wraps them to its own width: a line continues the one before it when both
+// have the same indentation and the one before neither ends a sentence or heading (".", ":", "?", "!")
+// nor is itself a heading ("-" first); blank lines and headings stay lines of their own.
+std::vector<std::string> Paragraphs(const std::vector<std::string>& lines);
+
 // The branch name of branch b (interface text 514 + b); empty outside 1..5.
 std::string BranchName(const TextSlots& texts, int branch);
 // The name of region r from its third character (60 characters); as is, or with trailing blanks removed.

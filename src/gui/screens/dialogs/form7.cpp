@@ -1,6 +1,9 @@
 #include "gui/screens/dialogs/form7.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +12,8 @@
 
 #include "core/views/university/degree_views.h"
 #include "gui/platform/colours.h"
+#include "gui/screens/common/content_screen.h"
+#include "gui/screens/common/user_actions.h"
 
 namespace brujula::gui {
 
@@ -36,6 +41,7 @@ TForm7::TForm7(AppContext& ctx, QWidget* parent)
   MapaEstrellas->setMouseTracking(true);
   MapaEstrellas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   MapaEstrellas->installEventFilter(this);
+  OnWidgetClick(MapaEstrellas, [this](const QPoint&) { MapaEstrellasClick(); });
 
   PanelMapa = new QLabel(this);
   PanelMapa->setObjectName(QStringLiteral("PanelMapa"));
@@ -73,6 +79,8 @@ TForm7::~TForm7() {
 void TForm7::ShowStars() {
   TimerEstrellas->start();
   show();
+  // Placed once shown, when the window's frame is known.
+  placeOverUniversityScreen();
   raise();
 }
 
@@ -80,6 +88,39 @@ void TForm7::HideStars() {
   TimerEstrellas->stop();
   PanelMapa->hide();
   hide();
+}
+
+void TForm7::placeOverUniversityScreen() {
+  // At the top right of the university screen's 1024 x 768 area, wherever its window is, and never
+  // past the edges of the screen that window is on.
+  QPoint at(kRightEdge - ctx_.pictures[SharedPicture::Mapa].width(), 0);
+  QScreen* screen = this->screen();
+  if (QWidget* university = ctx_.screens.window(ScreenId::Form1)) {
+    const auto* content = qobject_cast<ContentScreen*>(university);
+    at = (content ? content->client() : university)->mapToGlobal(at);
+    screen = university->screen();
+  }
+  if (screen) {
+    const QRect area = screen->availableGeometry();
+    const QSize whole = frameGeometry().size().expandedTo(size());
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - whole.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - whole.height())));
+  }
+  move(at);
+}
+
+void TForm7::closeEvent(QCloseEvent* event) {
+  // Closed by its own button: gone with its timer, until the next study shows it.
+  HideStars();
+  event->accept();
+}
+
+void TForm7::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    HideStars();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TForm7::FormCreate() {
@@ -142,9 +183,6 @@ bool TForm7::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
       const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
       MapaEstrellasMouseMove(pos.x(), pos.y());
-    } else if (event->type() == QEvent::MouseButtonRelease &&
-               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-      MapaEstrellasClick();
     }
   }
   return QWidget::eventFilter(watched, event);

@@ -45,9 +45,12 @@ class TForm7 : public QWidget, public StarsMapService {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void restoreMap();
+  void placeOverUniversityScreen();
 
   AppContext& ctx_;
   QImage stars_;  // a copy of the shared map picture: the shared one stays clean for the other screens

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
-#include <QToolTip>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -28,6 +27,7 @@
 #include "gui/platform/shadow_label.h"
 #include "gui/screens/common/decoration.h"
 #include "gui/screens/common/screen_style.h"
+#include "gui/screens/common/user_actions.h"
 #include "gui/resources/icons.h"
 #include "gui/screens/university/admission_panel.h"
 #include "gui/screens/university/line_delegate.h"
@@ -42,6 +42,9 @@ constexpr int kTreeShift = 100;
 constexpr int kListItemHeight = 17;
 constexpr int kGridRowHeight = 19;
 constexpr int kPrintFontSize = 10;
+// The hints of the empty panel beside the region map: choose a region, then a university.
+constexpr int kTextChooseRegion = 800;
+constexpr int kTextChooseUniversity = 801;
 
 bool IsRegion(int r) { return r >= 1 && r <= kRegionCount; }
 
@@ -219,16 +222,14 @@ void TForm1::buildContent() {
   mapa->setPixmap(QPixmap::fromImage(app().pictures[SharedPicture::Mapa]));
   mapa->setMouseTracking(true);
   mapa->installEventFilter(this);
+  OnWidgetClick(mapa, [this](const QPoint&) { mapaClick(); });
   mapa->setAccessibleName(t(503));
   PanelEstrellas->hide();
 
   ListComunidad = OwnerDrawnList(client(), "ListComunidad", QRect(40, 135, 440, 480));
   ListComunidad->setCursor(Qt::PointingHandCursor);
   ListComunidad->hide();
-  connect(ListComunidad, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ListComunidadClick(ListComunidad->row(item)); });
-  connect(ListComunidad, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { ListComunidadClick(ListComunidad->row(item)); });
+  OnItemClick(ListComunidad, [this](const QModelIndex& i) { ListComunidadClick(i.row()); });
 
   PanelCarSel = TitlePanel(client(), "PanelCarSel", QRect(500, 46, 492, 38), 20);
   PanelCarSel->hide();
@@ -242,8 +243,16 @@ void TForm1::buildContent() {
   panelCarSelTop = PanelCarSel->y();
 
   const QRect content(6, 6, 480, 434);
+  LabelPista = new QLabel(PanelSel);
+  LabelPista->setObjectName("LabelPista");
+  LabelPista->setGeometry(40, 150, 412, 120);
+  LabelPista->setAlignment(Qt::AlignCenter);
+  LabelPista->setWordWrap(true);
+  LabelPista->setFont(ScreenFont(12, true));
+  SetTextColour(LabelPista, ColorNavy);
+  LabelPista->hide();
   ListSel = OwnerDrawnList(PanelSel, "ListSel", content);
-  ListSel->setCursor(Qt::ForbiddenCursor);
+  setListSelCursor(Qt::ForbiddenCursor);
   ListSel->hide();
   listSel2 = new QListWidget(PanelSel);
   listSel2->setObjectName("listSel2");
@@ -264,7 +273,7 @@ void TForm1::buildContent() {
   GridNotas->setShowGrid(false);
   StyleList(GridNotas);
   GridNotas->hide();
-  connect(GridNotas, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { GridNotasDblClick(row); });
+  OnItemDoubleClick(GridNotas, [this](const QModelIndex& i) { GridNotasDblClick(i.row()); });
   RichSalidas = new QPlainTextEdit(PanelSel);
   RichSalidas->setObjectName("RichSalidas");
   RichSalidas->setGeometry(content);
@@ -288,7 +297,7 @@ void TForm1::buildContent() {
   SetTextColour(LabelMaster2, ColorNavy);
   LabelMaster2->setCursor(Qt::PointingHandCursor);
   LabelMaster2->setToolTip(QStringLiteral("Clic~Clic - ") + t(174));
-  LabelMaster2->installEventFilter(this);
+  OnWidgetClick(LabelMaster2, [this](const QPoint&) { LabelMaster2MouseUp(); });
   LabelMaster2->hide();
 
   // The seven degree buttons in two rows below the content.
@@ -311,8 +320,7 @@ void TForm1::buildContent() {
   connect(BotArtesTit, &QPushButton::clicked, this, &TForm1::BotArtesTitClick);
   connect(BotArtesEsp, &QPushButton::clicked, this, &TForm1::BotArtesEspClick);
   connect(BotArtesLug, &QPushButton::clicked, this, &TForm1::BotArtesLugClick);
-  connect(ListSel, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { ListSelDblClick(ListSel->row(i)); });
-  connect(ListSel, &QListWidget::itemActivated, this, [this](QListWidgetItem* i) { ListSelDblClick(ListSel->row(i)); });
+  OnItemDoubleClick(ListSel, [this](const QModelIndex& i) { ListSelDblClick(i.row()); });
   for (QPushButton* b : {BotArtesTit, BotArtesEsp, BotArtesLug}) b->hide();
   for (QPushButton* b : {BotUni, BotReq, BotSal, BotDoblesCar, BotCorte, BotPonde, BotImprimirN}) {
     b->setFont(ScreenFont(8));
@@ -371,10 +379,7 @@ void TForm1::buildTreeColumn() {
   Listramas = OwnerDrawnList(PanelTree, "Listramas", list);
   Listramas->setIconSize(QSize(40, 40));
   Listramas->setCursor(Qt::PointingHandCursor);
-  connect(Listramas, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ListramasClick(Listramas->row(item) + 1); });
-  connect(Listramas, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { ListramasClick(Listramas->row(item) + 1); });
+  OnItemClick(Listramas, [this](const QModelIndex& i) { ListramasClick(i.row() + 1); });
 
   listgrados = new QTableWidget(PanelTree);
   listgrados->setObjectName("listgrados");
@@ -392,9 +397,7 @@ void TForm1::buildTreeColumn() {
   listgrados->setCursor(Qt::PointingHandCursor);
   StyleList(listgrados);
   listgrados->hide();
-  connect(listgrados, &QTableWidget::cellClicked, this, [this](int row, int) { listgradosMouseUp(row); });
-  connect(listgrados, &QTableWidget::cellActivated, this, [this](int row, int) { listgradosMouseUp(row); });
-  connect(listgrados, &QTableWidget::cellEntered, this, [this](int row, int) { listgradosMouseMove(row); });
+  OnItemClick(listgrados, [this](const QModelIndex& i) { listgradosMouseUp(i.row()); });
 
   tree = new QTreeWidget(PanelTree);
   tree->setObjectName("tree");
@@ -405,21 +408,21 @@ void TForm1::buildTreeColumn() {
   tree->setCursor(Qt::PointingHandCursor);
   SetColours(tree, Qt::black, ToQColor(ColorCream));
   tree->hide();
-  connect(tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int) { treeClick(); });
-  connect(tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem*, int) { treeClick(); });
+  OnItemClick(tree, [this](const QModelIndex&) { treeClick(); });
 }
 
 // --- Menu -------------------------------------------------------------------------------------------
 
 void TForm1::botinformacionClick() { PanelMenu->show(); }
 
+// The drop-downs stay until the pointer goes to the background, Esc, or the other drop-down.
 void TForm1::BotinfoDropDown() {
-  PanelMenu2->setVisible(!PanelMenu2->isVisible());
+  PanelMenu2->show();
   PanelMenu4->hide();
 }
 
 void TForm1::Menui4DropDown() {
-  PanelMenu4->setVisible(!PanelMenu4->isVisible());
+  PanelMenu4->show();
   PanelMenu2->hide();
 }
 
@@ -434,7 +437,9 @@ void TForm1::MenuCarUni3Click() {
   PanelSelTit->show();
   setTitle(state().text(503));
   BotRetroceder->show();
-  ListSel->setCursor(Qt::PointingHandCursor);
+  setListSelCursor(Qt::PointingHandCursor);
+  LabelPista->setText(Ui(state().text(kTextChooseRegion)));
+  LabelPista->show();
 }
 
 // --- Region map -------------------------------------------------------------------------------------
@@ -499,6 +504,7 @@ void TForm1::mapaClick() {
   ListComunidad->show();
   PanelEstrellas->hide();
   setTitle(RegionName(u, SelectedRegion, true));
+  if (DegreesMode) LabelPista->setText(Ui(state().text(kTextChooseUniversity)));
   ListComunidad->setFocus();
 }
 
@@ -555,6 +561,7 @@ void TForm1::ListComunidadClick(int item) {
   const int p = static_cast<std::size_t>(item) < ItemPlace.size() ? ItemPlace[static_cast<std::size_t>(item)] : 0;
   if (p == 0) return;
   setTitle(ListComunidad->item(item)->text().toStdString());
+  LabelPista->hide();
   const PlaceDegrees view = PlaceDegreesLines(u, state().textSlots, p);
   GridDegree = view.lineDegree;
   BotIntUni->show();
@@ -604,8 +611,9 @@ void TForm1::BotUniClick() {
   }
   universities = DegreeUniversitiesLines(u, state().textSlots, d);
   state().map.regionHasPlaces = universities.regionHasPlaces;
-  showStars();
+  // A report only collects the lines: the stars map belongs to the universities view on the screen.
   if (PrintCollect) return;
+  showStars();
   GridDegree.assign(universities.lines.size(), 0);
   fillGrid(DegreeUniversitiesGrid(universities));
   if (!navigation().openedFromAssistant(screenId())) GridNotas->setFocus();
@@ -639,14 +647,17 @@ std::vector<std::string> TForm1::profileLines(int degree) const {
 }
 
 void TForm1::showProfile(const std::vector<std::string>& lines) {
+  // The files' lines are already cut to a width: the memo wraps their paragraphs, once, to its own.
   QStringList text;
-  for (const std::string& line : lines) text << Ui(line);
+  for (const std::string& line : Paragraphs(lines)) text << Ui(line);
   RichSalidas->setPlainText(text.join(QLatin1Char('\n')));
   RichSalidas->moveCursor(QTextCursor::Start);
   RichSalidas->show();
 }
 
-void TForm1::BotSalClick() {
+void TForm1::BotSalClick() { showDegreeProfile(); }
+
+std::vector<std::string> TForm1::showDegreeProfile() {
   GridNotas->hide();
   ListSel->hide();
   listSel2->hide();
@@ -654,9 +665,11 @@ void TForm1::BotSalClick() {
   DoublesMode = false;
   const int d = currentDegree();
   const UniversityTables& u = state().content.university;
-  if (d < 1 || d > u.DegreeCount) return;
+  if (d < 1 || d > u.DegreeCount) return {};
   setTitle(TrimBlanks(DegreeName(u, d)));
-  showProfile(profileLines(d));
+  std::vector<std::string> lines = profileLines(d);
+  showProfile(lines);
+  return lines;
 }
 
 void TForm1::BotDoblesCarMouseUp() {
@@ -789,12 +802,12 @@ void TForm1::ArtsKindClick(int kind) {
 }
 
 void TForm1::BotArtesTitClick() {
-  ListSel->setCursor(Qt::ForbiddenCursor);
+  setListSelCursor(Qt::ForbiddenCursor);
   fillList(ListSel, ArtsTitleLines(state().content.university));
 }
 
 void TForm1::BotArtesEspClick() {
-  ListSel->setCursor(Qt::ForbiddenCursor);
+  setListSelCursor(Qt::ForbiddenCursor);
   static const ArtsKind kKinds[] = {ArtsKind::Plastic, ArtsKind::Music, ArtsKind::Dance, ArtsKind::Drama};
   const std::vector<std::string> lines = ArtsSpecialityLines(state().content.university, kKinds[artsKind()]);
   if (PlasticArtsMode) {
@@ -818,7 +831,7 @@ void TForm1::BotArtesLugClick() {
     PanelSelTit->show();
     ListSel->show();
     BotRetroceder->show();
-    ListSel->setCursor(Qt::ForbiddenCursor);
+    setListSelCursor(Qt::ForbiddenCursor);
     return;
   }
   static const ArtsKind kKinds[] = {ArtsKind::Plastic, ArtsKind::Music, ArtsKind::Dance, ArtsKind::Drama};
@@ -828,7 +841,13 @@ void TForm1::BotArtesLugClick() {
 void TForm1::showArtsLines(const std::vector<std::string>& lines, bool links) {
   fillList(ListSel, lines);
   ListSel->show();
-  if (links) ListSel->setCursor(Qt::PointingHandCursor);
+  if (links) setListSelCursor(Qt::PointingHandCursor);
+}
+
+void TForm1::setListSelCursor(Qt::CursorShape shape) {
+  ListSel->setCursor(shape);
+  // The links' hint belongs to the arts lists, and only while they offer their links.
+  const bool links = ArtsMode && shape == Qt::PointingHandCursor;
   ListSel->setToolTip(links ? QStringLiteral("Clic~Clic - ") + Ui(state().text(173)) : QString());
 }
 
@@ -850,12 +869,13 @@ void TForm1::BotRetrocederClick() {
     return;
   }
   PrintCollect = false;
-  ListSel->setCursor(Qt::ForbiddenCursor);
+  setListSelCursor(Qt::ForbiddenCursor);
   PanelSel->move(PanelSel->x(), panelSelTop);
   PanelSelTit->move(PanelSelTit->x(), panelSelTitTop);
   PanelCarSel->move(PanelCarSel->x(), panelCarSelTop);
   if (ArtsMode) {
     ArtsMode = PlasticArtsMode = MusicMode = DanceMode = DramaMode = false;
+    setListSelCursor(Qt::ArrowCursor);
     for (QWidget* w : std::initializer_list<QWidget*>{BotImprimirN, BotRetroceder, ListComunidad, BotArtesTit, BotArtesEsp,
                                                       BotArtesLug, PanelCarSel, PanelSel, PanelSelTit, ListSel})
       w->hide();
@@ -871,12 +891,14 @@ void TForm1::BotRetrocederClick() {
       BotImprimir->hide();
       PanelEstrellas->show();
       setTitle(state().text(503));
+      LabelPista->setText(Ui(state().text(kTextChooseRegion)));
+      LabelPista->show();
       return;
     }
     showDegreeButtons(false);
     for (QWidget* w : std::initializer_list<QWidget*>{BotIntUni, BotImprimir, PanelSel, PanelSelTit, PanelCarSel, ListSel,
                                                       GridNotas, RichSalidas, listSel2, BotRetroceder, ListComunidad,
-                                                      PanelEstrellas, PanelMapa})
+                                                      PanelEstrellas, PanelMapa, LabelPista})
       w->hide();
     ListSel->clear();
     hideStars();
@@ -927,10 +949,23 @@ void TForm1::menui5Click() {
 }
 
 bool TForm1::FormCloseQuery() {
+  const QWidget* starsMap = app().screens.window(ScreenId::Form7);
+  const bool stars = starsMap && starsMap->isVisible();
+  const bool uncovering = Timergrado->isActive(), revealing = Timerfrase->isActive();
   hideStars();
   Timergrado->stop();
   Timerfrase->stop();
-  return navigation().ConfirmLeave(this);
+  if (navigation().ConfirmLeave(this)) return true;
+  // The student stays: the screen goes on as it was.
+  if (stars) showStars();
+  if (uncovering) Timergrado->start();
+  if (revealing) Timerfrase->start();
+  return false;
+}
+
+void TForm1::hideEvent(QHideEvent* event) {
+  hideStars();
+  ContentScreen::hideEvent(event);
 }
 
 void TForm1::EscapePressed() {
@@ -1063,24 +1098,26 @@ void TForm1::BotImprimirNClick() {
     return;
   }
   const int d = currentDegree();
-  const UniversityTables& u = state().content.university;
-  // The screen is left showing the degree's profile, as the report ends with it.
   PrintCollect = true;
   BotUniClick();
   PrintCollect = false;
-  const std::vector<std::string> profile =
-      d >= 1 && d <= u.DegreeCount ? profileLines(d) : std::vector<std::string>{};
-  if (d >= 1 && d <= u.DegreeCount) {
-    setTitle(TrimBlanks(DegreeName(u, d)));
-    showProfile(profile);
-  }
-  reportCount = DegreeReport(u, state().textSlots, d, profile, printTable, titleLines);
+  // The report ends with the profile, and the screen is left as the profile button leaves it.
+  const std::vector<std::string> profile = showDegreeProfile();
+  reportCount = DegreeReport(state().content.university, state().textSlots, d, profile, printTable, titleLines);
   if (choosePrinter()) app().printer.PrintColumnsReport(printTable, reportCount, false, titleLines);
 }
 
 // --- Branch column --------------------------------------------------------------------------------------
 
 void TForm1::menunuevo1Click() {
+  if (PanelMenu->isVisible()) {
+    // Opened from the menu: nothing of a degree seen on an earlier visit shows beside the column.
+    showDegreeButtons(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{GridNotas, ListSel, listSel2, RichSalidas, LabelPista}) w->hide();
+    ListSel->clear();
+    hideStars();
+    setTitle({});
+  }
   PanelSel->move(PanelSel->x(), panelSelTop + kTreeShift);
   PanelSelTit->move(PanelSelTit->x(), panelSelTitTop + kTreeShift);
   PanelCarSel->move(PanelCarSel->x(), panelCarSelTop + kTreeShift);
@@ -1126,31 +1163,26 @@ void TForm1::ListramasClick(int item) {
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const BranchRow& row = rows[r];
     auto* name = new QTableWidgetItem(Ui(TrimBlanks(row.name)));
-    name->setData(kLineLookRole, static_cast<int>(row.heading ? LineLook::CoralHeading : LineLook::Bullet));
+    name->setData(kLineLookRole, static_cast<int>(row.heading ? LineLook::CoralBoldHeading : LineLook::Bullet));
     auto* mark = new QTableWidgetItem(Ui(row.variantMark));
     mark->setData(kLineLookRole, static_cast<int>(LineLook::CoralBold));
+    // The other names of a degree are the hint of its row, and only of its row: four blanks, the
+    // heading, then one name a line.
+    QString hint = Ui(DegreeVariantsHint(state().content.university, state().textSlots, row.degree));
+    while (hint.endsWith(QLatin1Char('\n'))) hint.chop(1);
+    for (QTableWidgetItem* cell : {name, mark})
+      if (!hint.isEmpty()) {
+        cell->setToolTip(hint);
+        cell->setData(Qt::AccessibleDescriptionRole, hint);
+      }
     listgrados->setItem(static_cast<int>(r), 0, name);
     listgrados->setItem(static_cast<int>(r), 1, mark);
+    ExplainIfCut(listgrados, static_cast<int>(r), 0, Ui(TrimBlanks(row.name)));
     RowDegree.push_back(row.degree);
   }
   listgrados->resizeRowsToContents();
   BranchListShown = false;
   listgrados->setFocus();
-  lastHintRow_ = -1;
-}
-
-void TForm1::listgradosMouseMove(int row) {
-  const int d = row >= 0 && static_cast<std::size_t>(row) < RowDegree.size() ? RowDegree[static_cast<std::size_t>(row)] : 0;
-  const std::string hint = DegreeVariantsHint(state().content.university, state().textSlots, d);
-  if (hint.empty()) {
-    listgrados->setToolTip(QString());
-    QToolTip::hideText();
-    lastHintRow_ = -1;
-    return;
-  }
-  listgrados->setToolTip(Ui(hint).trimmed());
-  if (row != lastHintRow_) QToolTip::hideText();
-  lastHintRow_ = row;
 }
 
 void TForm1::listgradosMouseUp(int row) {
@@ -1262,12 +1294,9 @@ void TForm1::fillGrid(const std::vector<GridRow>& rows) {
       item->setData(kLineLookRole, static_cast<int>(GridLook(cell)));
       GridNotas->setItem(static_cast<int>(r), col++, item);
     }
-    // A name cut to the column gives its whole text under the pointer and to a screen reader.
-    if (!rows[r].whole.empty()) {
-      QTableWidgetItem* name = GridNotas->item(static_cast<int>(r), 0);
-      name->setToolTip(Ui(rows[r].whole));
-      name->setData(Qt::AccessibleDescriptionRole, Ui(rows[r].whole));
-    }
+    // A name cut to its column (by its characters, or wider than the column) gives its whole name to
+    // the pointer and to a screen reader.
+    ExplainIfCut(GridNotas, static_cast<int>(r), 0, rows[r].whole.empty() ? Shown(rows[r].name) : Ui(rows[r].whole));
   }
   GridNotas->clearSelection();
   GridNotas->setCurrentCell(-1, 0);
@@ -1300,9 +1329,6 @@ bool TForm1::eventFilterForMap(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
       const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
       mapaMouseMove(pos.x(), pos.y());
-    } else if (event->type() == QEvent::MouseButtonRelease &&
-               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-      mapaClick();
     } else if (event->type() == QEvent::Leave) {
       PanelMapa->hide();
     }
@@ -1310,8 +1336,6 @@ bool TForm1::eventFilterForMap(QObject* watched, QEvent* event) {
     PanelMapa->hide();
     PanelMenu2->hide();
     PanelMenu4->hide();
-  } else if (watched == LabelMaster2 && event->type() == QEvent::MouseButtonRelease) {
-    LabelMaster2MouseUp();
   }
   return false;
 }

@@ -61,6 +61,7 @@ class TForm1 : public ContentScreen, public DegreeRequirementsService, public St
   QPlainTextEdit* RichSalidas = nullptr;
   QLabel* LabelMaster = nullptr;
   QLabel* LabelMaster2 = nullptr;
+  QLabel* LabelPista = nullptr;  // what to do next, while the panel beside the region map is empty
   QPushButton *BotUni = nullptr, *BotReq = nullptr, *BotSal = nullptr, *BotDoblesCar = nullptr, *BotCorte = nullptr,
               *BotPonde = nullptr, *BotImprimirN = nullptr;
   QPushButton *BotArtesTit = nullptr, *BotArtesEsp = nullptr, *BotArtesLug = nullptr;
@@ -164,7 +165,6 @@ class TForm1 : public ContentScreen, public DegreeRequirementsService, public St
   void BotImprimirNClick();
   void menunuevo1Click();
   void ListramasClick(int item);  // 1..6
-  void listgradosMouseMove(int row);
   void listgradosMouseUp(int row);
   void ComboAgruChange(int index);
   void treeClick();
@@ -187,6 +187,7 @@ class TForm1 : public ContentScreen, public DegreeRequirementsService, public St
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   bool eventFilterForMap(QObject* watched, QEvent* event);
@@ -207,11 +208,12 @@ class TForm1 : public ContentScreen, public DegreeRequirementsService, public St
   bool choosePrinter();
   std::vector<std::string> profileLines(int degree) const;
   void showProfile(const std::vector<std::string>& lines);
+  // The profile view of the current degree (hides the other views and the stars map); its lines.
+  std::vector<std::string> showDegreeProfile();
   void fillTree(const std::vector<TreeNode>& nodes);
   int artsKind() const;
   void showArtsLines(const std::vector<std::string>& lines, bool links);
-  std::string lastHintRowText_;
-  int lastHintRow_ = -1;
+  void setListSelCursor(Qt::CursorShape shape);
 };
 
 }  // namespace brujula::gui

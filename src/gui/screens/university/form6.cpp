@@ -14,6 +14,7 @@
 #include "gui/platform/colours.h"
 #include "gui/screens/common/decoration.h"
 #include "gui/screens/common/screen_style.h"
+#include "gui/screens/common/user_actions.h"
 #include "gui/screens/university/gradient_surface.h"
 
 namespace brujula::gui {
@@ -81,8 +82,7 @@ TForm6::TForm6(AppContext& app) : ContentScreen(app, ScreenId::Form6) {
   L = Grid(PanelCorte, "L", QRect(210, 158, 445, 530), 340, 80);
   L->setFont(NamedFont("Times New Roman", 15));
   L->setCursor(Qt::PointingHandCursor);
-  connect(L, &QTableWidget::cellClicked, this, [this](int row, int) { LClick(row); });
-  connect(L, &QTableWidget::cellActivated, this, [this](int row, int) { LClick(row); });
+  OnItemClick(L, [this](const QModelIndex& i) { LClick(i.row()); });
   LabelCorte3 = Label(PanelCorte, "LabelCorte3", QString(), QRect(670, 128, 345, 26), 10, true);
   LabelCorte3->setWordWrap(true);
   listCalc = Grid(PanelCorte, "listCalc", QRect(670, 158, 345, 530), 300, 40);
@@ -111,10 +111,7 @@ TForm6::TForm6(AppContext& app) : ContentScreen(app, ScreenId::Form6) {
   ListUnis->setCursor(Qt::PointingHandCursor);
   ListUnis->setFont(ListFont(10));
   SetColours(ListUnis, Qt::black, ToQColor(ColorCream));
-  connect(ListUnis, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { ListUnisDblClick(ListUnis->row(item)); });
-  connect(ListUnis, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { ListUnisDblClick(ListUnis->row(item)); });
+  OnItemDoubleClick(ListUnis, [this](const QModelIndex& i) { ListUnisDblClick(i.row()); });
   Botcerrar4 = Button(PanelPonderacion, "Botcerrar4", t(13), QRect(440, 690, 145, 33));
   connect(Botcerrar4, &QPushButton::clicked, this, &TForm6::Botcerrar4Click);
   PanelPonderacion->hide();

@@ -4,9 +4,20 @@
 // (bold) heading, a line after the bullet or the university mark, or plain text.
 #include <QStyledItemDelegate>
 
+class QAbstractItemView;
+
 namespace brujula::gui {
 
-enum class LineLook { Plain = 0, CoralHeading, MaroonHeading, MaroonBoldHeading, Bullet, University, CoralBold };
+enum class LineLook {
+  Plain = 0,
+  CoralHeading,
+  MaroonHeading,
+  MaroonBoldHeading,
+  Bullet,
+  University,
+  CoralBold,
+  CoralBoldHeading,  // white bold text on coral: the group headings of the branch lists
+};
 
 // The item data role that holds the look.
 constexpr int kLineLookRole = Qt::UserRole + 1;
@@ -19,6 +30,13 @@ class LineDelegate : public QStyledItemDelegate {
   // Items are 17 pixels high.
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
+
+// Where the text of a line of this look starts within its cell, and its font.
+int LineTextOffset(LineLook look);
+QFont LineFont(LineLook look, const QFont& viewFont);
+// Whether `text` shows whole in a cell `width` pixels wide; when it does not, the item carries `whole`
+// as its tooltip and accessible description (appended to what they already say).
+bool ExplainIfCut(QAbstractItemView* view, int row, int column, const QString& whole);
 
 // Icons 3 (a bullet) and 5 (a university mark) of the screen's icon set, 16 x 16, at (x, y).
 void DrawBulletIcon(QPainter& painter, int x, int y);
