@@ -147,12 +147,12 @@ class TestForm1 : public QObject {
     QCOMPARE(f->PanelMapa->text(), QString());
     f->mapaMouseMove(300, 60);  // outside the map: nothing changes
     QCOMPARE(f->MapArea, 0);
-    Click(f->mapa, QPoint(50, 60));
+    MoveAndClick(f->mapa, QPoint(50, 60));
     QVERIFY(f->ListComunidad->isVisible());
     QVERIFY(!f->PanelEstrellas->isVisible());
     QCOMPARE(ListTexts(f->ListComunidad), QStringList({"Universidad Norte", "Universidad Sur"}));
 
-    ClickRow(f->ListComunidad, 0);
+    ClickItem(f->ListComunidad, 0);
     QVERIFY(f->GridNotas->isVisible());
     QVERIFY(f->BotIntUni->isVisible());
     QCOMPARE(Column(f->GridNotas, 0), QStringList({"Medicina", "Derecho"}));
@@ -161,7 +161,7 @@ class TestForm1 : public QObject {
     QCOMPARE(p->t.opener.addresses.last(), QString("https://www.norte.es"));
 
     // A double click on a degree opens the degree panel with its universities.
-    DoubleClickRow(f->GridNotas, 0);
+    DoubleClickItem(f->GridNotas, 0);
     QVERIFY(f->PanelTree->isVisible());
     QVERIFY(f->BotReq->isVisible());
     QCOMPARE(f->PanelSelTit->text(), QString("Medicina"));
@@ -176,7 +176,7 @@ class TestForm1 : public QObject {
 
     // A click on region 5 of the stars map shows the universities of that region only.
     p->t.state.masks->mapa.set(60, 70, 5);
-    Click(stars->MapaEstrellas, QPoint(60, 70));
+    MoveAndClick(stars->MapaEstrellas, QPoint(60, 70));
     QCOMPARE(stars->PanelMapa->text(), QString("Comunidad 5"));
     QCOMPARE(Column(f->GridNotas, 0), QStringList({"- Comunidad 5", "Universidad Norte"}));
 
@@ -248,10 +248,10 @@ class TestForm1 : public QObject {
     QVERIFY(f->Listramas->isVisible());
     QCOMPARE(f->Listramas->count(), 6);
     QCOMPARE(f->PanelSel->y(), f->panelSelTop + 100);
-    ClickRow(f->Listramas, 1);
+    ClickItem(f->Listramas, 1);
     QVERIFY(f->listgrados->isVisible());
     QCOMPARE(Column(f->listgrados, 0), QStringList{"Derecho"});
-    ClickRow(f->listgrados, 0);
+    ClickItem(f->listgrados, 0);
     QCOMPARE(f->SelectedDegree, 2);
     QVERIFY(f->GridNotas->isVisible());
     QTest::mouseClick(f->BotSal, Qt::LeftButton);
@@ -510,9 +510,9 @@ class TestForm1 : public QObject {
   void aDoubleClickOpensAPageOrADocumentOnce() {
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
     QTest::mouseClick(f->menui6, Qt::LeftButton);
-    DoubleClickRow(f->ListComunidad, 0);
+    DoubleClickItem(f->ListComunidad, 0);
     QCOMPARE(p->t.opener.addresses.size(), 1);
-    DoubleClickRow(f->ListComunidad, 2);
+    DoubleClickItem(f->ListComunidad, 2);
     QCOMPARE(p->t.opener.documents.size(), 1);
     QVERIFY(p->t.opener.documents.last().endsWith("pdf/est/DeportesCentros.pdf"));
     // Enter on the current line opens it too, once.
@@ -524,9 +524,9 @@ class TestForm1 : public QObject {
     WriteMusicFile(p->t.state);
     QTest::mouseClick(f->BotMusica, Qt::LeftButton);
     QTest::mouseClick(f->BotArtesLug, Qt::LeftButton);
-    ClickRow(f->ListSel, 2);
+    ClickItem(f->ListSel, 2);
     QCOMPARE(p->t.opener.addresses.size(), 2);
-    DoubleClickRow(f->ListSel, 2);
+    DoubleClickItem(f->ListSel, 2);
     QCOMPARE(p->t.opener.addresses.size(), 3);
     QCOMPARE(p->t.opener.addresses.last(), QString("http://www.conservatorio.es"));
   }
@@ -548,7 +548,7 @@ class TestForm1 : public QObject {
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
     QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
     const QPoint onMap(50, 60);
-    Click(f->mapa, onMap);
+    MoveAndClick(f->mapa, onMap);
     QVERIFY(f->ListComunidad->isVisible());
     QWidget* under = f->ListComunidad->viewport();
     const QPoint there = under->mapFromGlobal(f->mapa->mapToGlobal(onMap));
@@ -561,8 +561,8 @@ class TestForm1 : public QObject {
     QTest::keyClick(f, Qt::Key_Escape);
     QTest::keyClick(f, Qt::Key_Escape);
     QTest::mouseClick(f->menunuevo1, Qt::LeftButton);
-    const QPoint onBranch = RowCentre(f->Listramas, 1);
-    Click(f->Listramas->viewport(), onBranch);
+    const QPoint onBranch = ItemCentre(f->Listramas, 1);
+    MoveAndClick(f->Listramas->viewport(), onBranch);
     QVERIFY(f->listgrados->isVisible());
     QWidget* grid = f->listgrados->viewport();
     const QPoint same = grid->mapFromGlobal(f->Listramas->viewport()->mapToGlobal(onBranch));
@@ -576,8 +576,8 @@ class TestForm1 : public QObject {
     AddDoubleDegree(p->t.state.content.university);
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
     QTest::mouseClick(f->menunuevo1, Qt::LeftButton);
-    ClickRow(f->Listramas, 1);  // branch 2: Derecho
-    ClickRow(f->listgrados, 0);
+    ClickItem(f->Listramas, 1);  // branch 2: Derecho
+    ClickItem(f->listgrados, 0);
     auto* stars = p->t.ctx.screens.Form7;
     QVERIFY(stars->isVisible());
     QTest::mouseClick(f->BotDoblesCar, Qt::LeftButton);
@@ -595,7 +595,7 @@ class TestForm1 : public QObject {
     QTest::mouseClick(f->BotUni, Qt::LeftButton);
     QVERIFY(stars->isVisible());
     p->t.state.masks->mapa.set(60, 70, 5);
-    Click(stars->MapaEstrellas, QPoint(60, 70));
+    MoveAndClick(stars->MapaEstrellas, QPoint(60, 70));
     QCOMPARE(Column(f->GridNotas, 0), QStringList({"- Comunidad 5", "Universidad Norte", "Universidad Sur"}));
   }
 
@@ -611,15 +611,15 @@ class TestForm1 : public QObject {
     QTest::mouseClick(f->BotArtesLug, Qt::LeftButton);
     QTest::mouseClick(f->BotRetroceder, Qt::LeftButton);
     QTest::mouseClick(f->menunuevo1, Qt::LeftButton);
-    ClickRow(f->Listramas, 1);
-    ClickRow(f->listgrados, 0);
+    ClickItem(f->Listramas, 1);
+    ClickItem(f->listgrados, 0);
     QTest::mouseClick(f->BotReq, Qt::LeftButton);
     QVERIFY(f->ListSel->isVisible());
     QCOMPARE(f->ListSel->toolTip(), QString());
     QTest::mouseClick(f->ButtonRetroN, Qt::LeftButton);
     QTest::mouseClick(f->ButtonRetroN, Qt::LeftButton);
     QTest::mouseClick(f->menui6, Qt::LeftButton);
-    ClickRow(f->ListComunidad, 3);
+    ClickItem(f->ListComunidad, 3);
     QVERIFY(f->ListSel->isVisible());
     QCOMPARE(f->ListSel->toolTip(), QString());
   }
@@ -635,7 +635,7 @@ class TestForm1 : public QObject {
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
     f->show();
     QTest::mouseClick(f->menunuevo1, Qt::LeftButton);
-    ClickRow(f->Listramas, 0);
+    ClickItem(f->Listramas, 0);
     QCOMPARE(Column(f->listgrados, 0), QStringList({"Ciencias humanas y del patrimonio", "Historia"}));
     QCOMPARE(Column(f->listgrados, 1), QStringList({"", "+"}));
 
@@ -656,7 +656,7 @@ class TestForm1 : public QObject {
 
     // The other names show over the degree's row only, with their four leading blanks.
     QWidget* viewport = f->listgrados->viewport();
-    const QPoint onDegree = RowCentre(f->listgrados, 1);
+    const QPoint onDegree = ItemCentre(f->listgrados, 1);
     MoveMouse(viewport, onDegree);
     QHelpEvent overDegree(QEvent::ToolTip, onDegree, viewport->mapToGlobal(onDegree));
     QApplication::sendEvent(viewport, &overDegree);
@@ -689,8 +689,8 @@ class TestForm1 : public QObject {
     fixtures::SetDegreeCell(u.DegreePlaceNames, 4, {0});
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
     QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
-    Click(f->mapa, QPoint(50, 60));
-    ClickRow(f->ListComunidad, 0);
+    MoveAndClick(f->mapa, QPoint(50, 60));
+    ClickItem(f->ListComunidad, 0);
     const QStringList names = Column(f->GridNotas, 0);
     QCOMPARE(names.size(), 3);
     QCOMPARE(names[2], QString::fromStdString(longName.substr(0, 51)));
@@ -710,8 +710,8 @@ class TestForm1 : public QObject {
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
     f->move(0, 0);
     QTest::mouseClick(f->menunuevo1, Qt::LeftButton);
-    ClickRow(f->Listramas, 1);
-    ClickRow(f->listgrados, 0);
+    ClickItem(f->Listramas, 1);
+    ClickItem(f->listgrados, 0);
     auto* stars = p->t.ctx.screens.Form7;
     QVERIFY(stars->isVisible());
     const QRect screen = stars->screen()->availableGeometry();
@@ -749,10 +749,10 @@ class TestForm1 : public QObject {
     QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
     QVERIFY(f->LabelPista->isVisible());
     QCOMPARE(f->LabelPista->text(), QString("Texto 800"));
-    Click(f->mapa, QPoint(50, 60));
+    MoveAndClick(f->mapa, QPoint(50, 60));
     QCOMPARE(f->LabelPista->text(), QString("Texto 801"));
     QVERIFY(f->LabelPista->isVisible());
-    ClickRow(f->ListComunidad, 0);
+    ClickItem(f->ListComunidad, 0);
     QVERIFY(!f->LabelPista->isVisible());
     QTest::mouseClick(f->BotRetroceder, Qt::LeftButton);
     QVERIFY(f->PanelEstrellas->isVisible());
@@ -789,9 +789,9 @@ class TestForm1 : public QObject {
     auto* stars = p->t.ctx.screens.Form7;
     enter();
     QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
-    Click(f->mapa, QPoint(50, 60));
-    ClickRow(f->ListComunidad, 0);
-    DoubleClickRow(f->GridNotas, 0);
+    MoveAndClick(f->mapa, QPoint(50, 60));
+    ClickItem(f->ListComunidad, 0);
+    DoubleClickItem(f->GridNotas, 0);
     QVERIFY(f->PanelTree->isVisible());
     QVERIFY(stars->isVisible());
     QCOMPARE(f->PanelSelTit->text(), QString("Medicina"));

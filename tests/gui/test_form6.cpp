@@ -74,7 +74,7 @@ class TestForm6 : public QObject {
     QCOMPARE(marks->LabelMasde->text(), QString("Texto 690"));
     QTest::mouseClick(marks->ButtonCorte8, Qt::LeftButton);
     QCOMPARE(Column(marks->L, 1), QStringList{" 1  ( 2)"});
-    ClickRow(marks->L, 0);
+    ClickItem(marks->L, 0);
     QCOMPARE(marks->LabelCorte3->text(), QString("Medicina"));
     QCOMPARE(Column(marks->listCalc, 0), QStringList{"Uni Uno"});
     QCOMPARE(Column(marks->listCalc, 1), QStringList{"12,5"});
@@ -101,9 +101,9 @@ class TestForm6 : public QObject {
     QCOMPARE(names, QStringList({"a uni.PDF", "b uni.Pdf"}));
     QVERIFY(!names.contains("carpeta.pdf"));
     // A double click opens the document once; a single click opens nothing; Enter opens the current one.
-    ClickRow(marks->ListUnis, 1);
+    ClickItem(marks->ListUnis, 1);
     QVERIFY(p->t.opener.documents.isEmpty());
-    DoubleClickRow(marks->ListUnis, 0);
+    DoubleClickItem(marks->ListUnis, 0);
     QCOMPARE(p->t.opener.documents.size(), 1);
     QVERIFY(p->t.opener.documents.last().endsWith("pdf/a uni.PDF"));
     QVERIFY(p->t.opener.addresses.isEmpty());
@@ -139,7 +139,7 @@ class TestForm6 : public QObject {
     };
     university->BotCorteClick();
     QTest::mouseClick(marks->Buttoncorte6, Qt::LeftButton);
-    ClickRow(marks->L, 0);
+    ClickItem(marks->L, 0);
     QCOMPARE(Column(marks->listCalc, 0), QStringList({"Uni Uno", "Uni Dos"}));
     leave();
     university->BotCorteClick();

@@ -89,14 +89,14 @@ class TestForm7 : public QObject {
 
   void clickChoosesOnlyRegions() {
     form->ShowStars();
-    Click(form->MapaEstrellas, QPoint(10, 10));
-    Click(form->MapaEstrellas, QPoint(70, 80));
+    MoveAndClick(form->MapaEstrellas, QPoint(10, 10));
+    MoveAndClick(form->MapaEstrellas, QPoint(70, 80));
     QCOMPARE(chosen, QList<int>());
-    Click(form->MapaEstrellas, QPoint(50, 60));
+    MoveAndClick(form->MapaEstrellas, QPoint(50, 60));
     QCOMPARE(chosen, QList<int>({13}));
     QCOMPARE(form->PanelMapa->text(), QString("Region 13"));
     // A double click chooses the region once; a release without its press is no click.
-    DoubleClick(form->MapaEstrellas, QPoint(50, 60));
+    DoubleClickAt(form->MapaEstrellas, QPoint(50, 60));
     QCOMPARE(chosen, QList<int>({13, 13}));
     QTest::mouseRelease(form->MapaEstrellas, Qt::LeftButton, {}, QPoint(50, 60));
     QCOMPARE(chosen, QList<int>({13, 13}));

@@ -88,6 +88,11 @@ void MoveMouse(QWidget* widget, QPoint at) {
   QApplication::sendEvent(widget, &move);
 }
 
+void MoveAndClick(QWidget* widget, QPoint at) {
+  MoveMouse(widget, at);
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
 void DoubleClickAt(QWidget* widget, QPoint at) {
   MoveMouse(widget, at);
   QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);

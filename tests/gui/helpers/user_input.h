@@ -28,6 +28,9 @@ void CloseWindow(QWidget* window);
 
 // The pointer moved over the widget to a point of it, as a mouse move event.
 void MoveMouse(QWidget* widget, QPoint at);
+// A mouse move event to the point, then a click there (for controls that act on where the pointer was
+// last seen, as a map does).
+void MoveAndClick(QWidget* widget, QPoint at);
 // A double click as the window system sends it: press, release, double click, release (after the
 // pointer moved there), so that a control wired to a click and to a double click answers both.
 void DoubleClickAt(QWidget* widget, QPoint at);
