@@ -18,7 +18,7 @@ deb="$work/brujula_${version}_${arch}.deb"
 [ -f "$deb" ] || fail "no $deb"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for dep in libqt6widgets6 libqt6printsupport6 libc6 fonts-liberation2 fonts-comic-neue xdg-utils; do
+for dep in libqt6widgets6 libqt6printsupport6 libc6 fonts-liberation2 fonts-comic-neue xdg-utils qt6-translations-l10n; do
   [[ ", $depends," == *", $dep "* || ", $depends," == *", $dep,"* ]] || fail "Depends lacks $dep: $depends"
 done
 

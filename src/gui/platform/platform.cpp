@@ -2,10 +2,12 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace brujula::gui {
@@ -27,17 +29,52 @@ bool IsWebAddress(const QString& address) {
          !url.host().isEmpty();
 }
 
+QString DocumentsFolder() {
+  // The working directory is the data folder, read-only once the program is installed: never a place to
+  // offer for the user's files.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
+}
+
+QtDialogs::QtDialogs(QString startFolder) : folder_(std::move(startFolder)) {}
+
 int QtDialogs::exec(QDialog& dialog) { return dialog.exec(); }
+
+void QtDialogs::remember(const QString& chosenFile) {
+  if (chosenFile.isEmpty()) return;
+  const QString folder = QFileInfo(chosenFile).absolutePath();
+  if (QFileInfo(folder).isDir()) folder_ = folder;
+}
 
 QString QtDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& suggestedName,
                                 const QString& filter) {
-  return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
+  const QString start = QFileInfo(suggestedName).isAbsolute() ? suggestedName : QDir(folder_).filePath(suggestedName);
+  const QString chosen = QFileDialog::getSaveFileName(parent, caption, start, filter);
+  remember(chosen);
+  return chosen;
 }
 
 bool QtDialogs::choosePrinter(QWidget* parent, QPrinter& printer) {
+  // After a report printed to a file, the dialog offers a file again, in the same folder. Otherwise Qt's
+  // dialog offers its file in the working directory when that lies in the home folder (else in the home
+  // folder): it is made while the working directory is the folder to start in, and the data folder is
+  // the working directory again before any event is handled.
+  if (printedToFile_) {
+    const QString name = printer.docName().isEmpty() ? QStringLiteral("print") : printer.docName();
+    printer.setOutputFileName(QDir(folder_).filePath(name + QStringLiteral(".pdf")));
+  }
+  const QString dataFolder = QDir::currentPath();
+  const bool moved = !printedToFile_ && QDir::setCurrent(folder_);
   QPrintDialog dialog(&printer, parent);
+  if (moved) QDir::setCurrent(dataFolder);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-  return dialog.exec() == QDialog::Accepted;
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  if (accepted) {
+    printedToFile_ = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    if (printedToFile_) remember(printer.outputFileName());
+  }
+  return accepted;
 }
 
 bool QtDesktopOpener::openWebAddress(const QString& address) {

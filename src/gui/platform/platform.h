@@ -35,13 +35,25 @@ class DesktopOpener {
 // True for an address that may be opened: http:// or https:// followed by a host.
 bool IsWebAddress(const QString& address);
 
-// The real implementations.
+// The user's documents folder (the desktop's standard place), or the home folder when it does not exist.
+QString DocumentsFolder();
+
+// The real implementations. The save and print-to-file dialogs start in `startFolder` (by default the
+// user's documents folder) and then in the folder last chosen in either of them during the run.
 class QtDialogs : public Dialogs {
  public:
+  explicit QtDialogs(QString startFolder = DocumentsFolder());
   int exec(QDialog& dialog) override;
   QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestedName,
                        const QString& filter) override;
   bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+  // Where the next save or print-to-file dialog starts.
+  QString folder() const { return folder_; }
+
+ private:
+  void remember(const QString& chosenFile);
+  QString folder_;
+  bool printedToFile_ = false;
 };
 
 class QtDesktopOpener : public DesktopOpener {

@@ -9,6 +9,7 @@
 #include "gui/platform/colours.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/gui_messages.h"
+#include "gui/platform/qt_translations.h"
 #include "gui/platform/report_printer.h"
 #include "gui/screens/menu/form0.h"
 #include "gui/startup/bienvenida.h"
@@ -28,6 +29,9 @@ int RunProgram(int argc, char** argv) {
   QApplication::setApplicationName("Brujula");
   QGuiApplication::setDesktopFileName(BRUJULA_APP_ID);  // the menu entry's icon and name for the windows
   InstallFontSubstitutes();
+  // Qt's words in the start-up's messages are Castilian, as the program's own are, until the language
+  // setting is read.
+  InstallQtTranslations(0);
 
   GuiMessageSink messages;
   // The installation check runs unattended: a failed start is reported on standard error, not in a box.
@@ -44,6 +48,7 @@ int RunProgram(int argc, char** argv) {
   RunDataStartup(state, options, loader);
   // A failed data start-up ends the program after its messages: no splash, no screen.
   if (state.startupFailed()) return 1;
+  InstallQtTranslations(state.settings.languageIndex);
 
   QtDialogs dialogs;
   QtDesktopOpener opener;

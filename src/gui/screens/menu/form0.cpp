@@ -19,6 +19,7 @@
 #include "core/views/decoration/decoration.h"
 #include "gui/platform/colours.h"
 #include "gui/platform/gradient_button.h"
+#include "gui/platform/qt_translations.h"
 #include "gui/platform/shadow_label.h"
 #include "gui/screens/common/content_screen.h"
 #include "gui/screens/common/decoration.h"
@@ -664,8 +665,11 @@ void Tform0::ButtonGrabarClick() {
   state.settings.languageIndex = chosen;
   if (!SaveSettings(state.ctx, kSettingsFile, state.settings))
     state.ctx.show("Lo siento. No puedo grabar.");
-  else if (chosen != before)
+  else if (chosen != before) {
+    // Qt's own dialogs change at once; the program's texts at the next start.
+    InstallQtTranslations(chosen);
     state.ctx.show("Recuerda que hay que reiniciar el Brujula");
+  }
   PanelConfig->hide();
 }
 
