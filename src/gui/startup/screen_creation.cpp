@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "gui/platform/accessible_names.h"
+
 #include "gui/screens/chart/flomce.h"
 #include "gui/screens/dialogs/form4.h"
 #include "gui/screens/dialogs/form7.h"
@@ -64,6 +66,7 @@ void Create(AppContext& app, ScreenId id) {
 }  // namespace
 
 void CreateScreens(AppContext& app, const std::function<void(int)>& progress, ScreenCreation how) {
+  InstallAccessibleReadings();
   // Each screen's own files are read just before it would be created, in the one order of the start-up.
   for (const ScreenCreationStep& step : ScreenCreationOrder()) {
     if (step.loadFiles) step.loadFiles(app.state);

@@ -157,6 +157,9 @@ void TForm1::buildMenu() {
   BotDobles = MenuButton(PanelMenu, "BotDobles", t(242), 8, 88, 240, 33);
   Botinfo = MenuButton(PanelMenu, "Botinfo", t(79) + QStringLiteral("  \u25B8"), 8, 128, 240, 33);
   Menui4 = MenuButton(PanelMenu, "Menui4", t(524) + QStringLiteral("  \u25B8"), 8, 168, 240, 33);
+  // The arrow only shows that a sub-menu opens: a screen reader reads the caption alone.
+  Botinfo->setAccessibleName(t(79));
+  Menui4->setAccessibleName(t(524));
   menui6 = MenuButton(PanelMenu, "menui6", t(300), 8, 208, 240, 33);
   menui5 = MenuButton(PanelMenu, "menui5", t(82), 51, 252, 153, 33);
 
@@ -367,6 +370,7 @@ void TForm1::buildTreeColumn() {
   ComboAgru->setFont(NamedFont("Arial", 12));
   SetTextColour(ComboAgru, ColorNavy);
   ComboAgru->setPlaceholderText(Ui(s.text(373)));
+  ComboAgru->setAccessibleName(Ui(s.text(373)));
   connect(ComboAgru, &QComboBox::activated, this, &TForm1::ComboAgruChange);
   Labelgrados = new QLabel(PanelTree);
   Labelgrados->setObjectName("Labelgrados");
