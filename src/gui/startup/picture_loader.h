@@ -1,12 +1,10 @@
 #pragma once
 // Loads the shared pictures of the data folder: every one is a Windows bitmap, whatever its name.
 #include "core/startup/data_startup.h"
-#include "gui/startup/app_context.h"
+#include "gui/platform/bitmap.h"
+#include "gui/screens/common/app_context.h"
 
 namespace brujula::gui {
-
-// Reads a BMP file whether or not its name ends in ".bmp"; a null image when it cannot be decoded.
-QImage LoadBitmap(const QString& path);
 
 class QtPictureLoader : public PictureLoader {
  public:

@@ -21,6 +21,7 @@
 #include "gui/screens/statistics/form_est_gra.h"
 #include "gui/screens/university/form1.h"
 #include "gui/screens/university/form6.h"
+#include "gui/startup/opening_preparations.h"
 
 namespace brujula::gui {
 namespace {
@@ -67,24 +68,20 @@ void Create(AppContext& app, ScreenId id) {
 
 void CreateScreens(AppContext& app, const std::function<void(int)>& progress, ScreenCreation how) {
   InstallAccessibleReadings();
+  app.services.preparations = MakeOpeningPreparations(app);
   // Each screen's own files are read just before it would be created, in the one order of the start-up.
   for (const ScreenCreationStep& step : ScreenCreationOrder()) {
     if (step.loadFiles) step.loadFiles(app.state);
     if (how == ScreenCreation::AllAtStart || MadeAtStart(step.screen)) Create(app, step.screen);
     if (step.progressAfter > 0) progress(step.progressAfter);
   }
-  app.screens.makeOnFirstUse = how == ScreenCreation::OnFirstUse;
-}
-
-QWidget* EnsureScreen(AppContext& app, ScreenId id) {
-  if (!app.screens.window(id) && app.screens.makeOnFirstUse) Create(app, id);
-  return app.screens.window(id);
+  app.screens.makeOnFirstUse = how == ScreenCreation::OnFirstUse ? Create : nullptr;
 }
 
 void DestroyScreens(AppContext& app) {
   // The reverse of the order they were made in: a screen may point at one made before it.
   Screens& s = app.screens;
-  s.makeOnFirstUse = false;  // nothing is made anew while the screens go
+  s.makeOnFirstUse = nullptr;  // nothing is made anew while the screens go
   for (auto it = s.made.rbegin(); it != s.made.rend(); ++it) delete s.window(*it);
   s = Screens{};
 }

@@ -3,7 +3,7 @@
 // each row.
 #include <functional>
 
-#include "gui/startup/app_context.h"
+#include "gui/screens/common/app_context.h"
 
 namespace brujula::gui {
 
@@ -17,9 +17,6 @@ enum class ScreenCreation {
 // still ends the program before the main menu shows.
 void CreateScreens(AppContext& app, const std::function<void(int)>& progress,
                    ScreenCreation how = ScreenCreation::AllAtStart);
-// The screen `id`, made now if it is opened for the first time (with ScreenCreation::OnFirstUse); null
-// only for a screen that was never created in a context without CreateScreens (tests of one screen).
-QWidget* EnsureScreen(AppContext& app, ScreenId id);
 // Destroys them, the last made first (at the end of the process).
 void DestroyScreens(AppContext& app);
 // Leaving the program: the screens, then every shared picture and content table. Runs once the event loop

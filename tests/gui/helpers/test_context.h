@@ -8,7 +8,7 @@
 #include "core/base/messages.h"
 #include "core/startup/program_state.h"
 #include "gui/platform/report_printer.h"
-#include "gui/startup/app_context.h"
+#include "gui/screens/common/app_context.h"
 #include "helpers/test_platform.h"
 
 namespace brujula::gui::testing {

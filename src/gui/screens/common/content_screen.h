@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "gui/screens/common/screen_window.h"
-#include "gui/startup/app_context.h"
+#include "gui/screens/common/app_context.h"
 
 class QScrollArea;
 

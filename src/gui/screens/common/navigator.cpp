@@ -5,8 +5,8 @@
 
 #include "gui/platform/colours.h"
 #include "gui/screens/dialogs/form4.h"
-#include "gui/startup/app_context.h"
-#include "gui/startup/screen_creation.h"
+#include "gui/screens/common/app_context.h"
+#include "gui/screens/common/app_context.h"
 
 namespace brujula::gui {
 

@@ -4,6 +4,7 @@
 // other screen's header. A service that is not registered (its screen does not exist, as in a test of
 // one screen) is null: the caller then does without it.
 #include <QStringList>
+#include <memory>
 
 namespace brujula::gui {
 
@@ -66,7 +67,38 @@ class BasicGradeService {
   virtual void ShowInitialView() = 0;
 };
 
+// What a main-menu door or a guidance-assistant button asks of the screen it opens, before the navigator
+// shows it. The start-up, which knows every screen, carries them out; the asking screen only names them.
+enum class Preparation {
+  UniversityFromMenu,            // door 1
+  FpByRegionFromMenu,            // door 3
+  ItinerariesFromMenu,           // door 4
+  FpBrowserFromMenu,             // door 5
+  InitialQualificationFromMenu,  // door 6
+  ProfessionsFromMenu,           // door 7
+  QuestionnairesFromMenu,        // door 9
+  GuidanceAssistantFromMenu,     // door 11
+  InitialQualificationFromAssistant,
+  CertificatesFromAssistant,
+  ProfessionsFromAssistant,
+  CatalogueFromAssistant,
+  FpBrowserFromAssistant,
+  QuestionnairesFromAssistant,
+  ItinerariesDiagramFromAssistant,
+  UniversityFromAssistant,
+  FpByRegionFromAssistant,
+  AdviceFromAssistant,
+};
+
+class OpeningPreparations {
+ public:
+  virtual ~OpeningPreparations() = default;
+  // Prepares the screen the preparation is for; nothing when that screen does not exist.
+  virtual void Prepare(Preparation preparation) = 0;
+};
+
 struct ScreenServices {
+  std::unique_ptr<OpeningPreparations> preparations;  // set by the start-up when it makes the screens
   DegreeRequirementsService* degreeRequirements = nullptr;
   StarsMapService* starsMap = nullptr;
   StarsMapClient* starsMapClient = nullptr;

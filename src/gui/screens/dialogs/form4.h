@@ -3,7 +3,7 @@
 // Created once and reused by every screen: each use leaves it reset for the next caller.
 #include <QDialog>
 
-#include "gui/startup/app_context.h"
+#include "gui/screens/common/app_context.h"
 
 class QLabel;
 class QLineEdit;

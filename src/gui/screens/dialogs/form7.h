@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "gui/startup/app_context.h"
+#include "gui/screens/common/app_context.h"
 
 class QLabel;
 class QTimer;

@@ -18,7 +18,7 @@
 #include "gui/screens/fp/fp_places_view.h"
 #include "gui/screens/fp/fp_region_choice.h"
 #include "gui/screens/fp/fp_widgets.h"
-#include "gui/startup/screen_creation.h"
+#include "gui/screens/common/app_context.h"
 
 namespace brujula::gui {
 namespace {

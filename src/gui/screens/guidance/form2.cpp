@@ -24,7 +24,7 @@
 #include "gui/screens/common/why_button.h"
 #include "gui/screens/dialogs/form4.h"
 #include "gui/screens/guidance/guidance_common.h"
-#include "gui/startup/screen_creation.h"
+#include "gui/screens/common/app_context.h"
 
 namespace brujula::gui {
 namespace {

@@ -15,7 +15,7 @@
 #include "gui/screens/common/screen_style.h"
 #include "gui/screens/guidance/form2.h"
 #include "gui/screens/guidance/guidance_common.h"
-#include "gui/startup/screen_creation.h"
+#include "gui/screens/common/app_context.h"
 
 namespace brujula::gui {
 namespace {

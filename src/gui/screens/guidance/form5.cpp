@@ -13,9 +13,8 @@
 #include "gui/platform/colours.h"
 #include "gui/screens/common/screen_style.h"
 #include "gui/screens/common/screen_window.h"
-#include "gui/screens/guidance/assistant_hooks.h"
 #include "gui/screens/guidance/assistant_widgets.h"
-#include "gui/startup/screen_creation.h"
+#include "gui/screens/common/app_context.h"
 
 namespace brujula::gui {
 namespace {
@@ -518,50 +517,48 @@ void TForm5::FlightTimer(AssistantPath path) {
   if (first && isActiveWindow()) first->setFocus(Qt::OtherFocusReason);
 }
 
-template <typename Screen, typename Prepare>
-void TForm5::OpenFromAssistant(ScreenId target, Screen* Screens::*member, Prepare prepare) {
+void TForm5::OpenFromAssistant(ScreenId target, Preparation preparation) {
   StopTimers();
-  EnsureScreen(app(), target);
-  if (Screen* screen = app().screens.*member) prepare(*screen);
+  if (EnsureScreen(app(), target) && app().services.preparations) app().services.preparations->Prepare(preparation);
   navigation().Open(target, screenId());
 }
 
 void TForm5::BGarantiaClick() {
-  OpenFromAssistant(ScreenId::FIniPro, &Screens::FIniPro, PrepareInitialQualificationFromAssistant);
+  OpenFromAssistant(ScreenId::FIniPro, Preparation::InitialQualificationFromAssistant);
 }
 
 void TForm5::BDejarClick() {
-  OpenFromAssistant(ScreenId::Certifica, &Screens::Certifica, PrepareCertificatesFromAssistant);
+  OpenFromAssistant(ScreenId::Certifica, Preparation::CertificatesFromAssistant);
 }
 
-void TForm5::BotProfeClick() { OpenFromAssistant(ScreenId::profe, &Screens::profe, PrepareProfessionsFromAssistant); }
+void TForm5::BotProfeClick() { OpenFromAssistant(ScreenId::profe, Preparation::ProfessionsFromAssistant); }
 
 void TForm5::BotProfeBClick() { BotProfeClick(); }
 
-void TForm5::CatTitClick() { OpenFromAssistant(ScreenId::FormCat, &Screens::FormCat, PrepareCatalogueFromAssistant); }
+void TForm5::CatTitClick() { OpenFromAssistant(ScreenId::FormCat, Preparation::CatalogueFromAssistant); }
 
 void TForm5::CatTitBClick() { CatTitClick(); }
 
-void TForm5::BtGMClick() { OpenFromAssistant(ScreenId::Form3, &Screens::Form3, PrepareFpBrowserFromAssistant); }
+void TForm5::BtGMClick() { OpenFromAssistant(ScreenId::Form3, Preparation::FpBrowserFromAssistant); }
 
 void TForm5::BcBachiClick() {
-  OpenFromAssistant(ScreenId::Form2, &Screens::Form2, PrepareQuestionnairesFromAssistant);
+  OpenFromAssistant(ScreenId::Form2, Preparation::QuestionnairesFromAssistant);
 }
 
 void TForm5::BitiClick() {
-  OpenFromAssistant(ScreenId::Form2, &Screens::Form2, PrepareItinerariesDiagramFromAssistant);
+  OpenFromAssistant(ScreenId::Form2, Preparation::ItinerariesDiagramFromAssistant);
 }
 
 void TForm5::BitiBClick() { BitiClick(); }
 
-void TForm5::BiCarClick() { OpenFromAssistant(ScreenId::Form1, &Screens::Form1, PrepareUniversityFromAssistant); }
+void TForm5::BiCarClick() { OpenFromAssistant(ScreenId::Form1, Preparation::UniversityFromAssistant); }
 
 void TForm5::BFpTitGsAsisClick() {
-  OpenFromAssistant(ScreenId::Form8, &Screens::Form8, PrepareFpByRegionFromAssistant);
+  OpenFromAssistant(ScreenId::Form8, Preparation::FpByRegionFromAssistant);
 }
 
 void TForm5::BConsejoAsisClick() {
-  OpenFromAssistant(ScreenId::FormCon, &Screens::FormCon, PrepareAdviceFromAssistant);
+  OpenFromAssistant(ScreenId::FormCon, Preparation::AdviceFromAssistant);
 }
 
 void TForm5::BotRetroAsisClick() {

@@ -200,8 +200,7 @@ class TForm5 : public ContentScreen {
   void FlightTimer(AssistantPath path);
   Path& pathControls(AssistantPath path);
   // Stops the timers, prepares the target (made now if this is its first opening) and opens it from here.
-  template <typename Screen, typename Prepare>
-  void OpenFromAssistant(ScreenId target, Screen* Screens::*screen, Prepare prepare);
+  void OpenFromAssistant(ScreenId target, Preparation preparation);
   void showList(Path& p, const std::vector<std::string>& lines, const QPoint& at, int height);
 
   Path eso_;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/views/guidance/result_file.h"
-#include "gui/startup/app_context.h"
+#include "gui/screens/common/app_context.h"
 
 class QLabel;
 class QPushButton;

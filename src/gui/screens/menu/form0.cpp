@@ -15,8 +15,10 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolTip>
+#include <optional>
 
 #include "core/views/decoration/decoration.h"
+#include "gui/platform/bitmap.h"
 #include "gui/platform/colours.h"
 #include "gui/platform/gradient_button.h"
 #include "gui/platform/qt_translations.h"
@@ -24,22 +26,10 @@
 #include "gui/screens/common/content_screen.h"
 #include "gui/screens/common/decoration.h"
 #include "gui/screens/dialogs/form4.h"
-#include "gui/screens/fp/fini_pro.h"
-#include "gui/screens/fp/form3.h"
-#include "gui/screens/fp/form8.h"
-#include "gui/screens/guidance/form2.h"
-#include "gui/screens/guidance/form5.h"
-#include "gui/screens/guidance/form_con.h"
 #include "gui/screens/common/screen_style.h"
 #include "gui/screens/common/screen_window.h"
-#include "gui/screens/menu/door_hooks.h"
 #include "gui/screens/menu/menu_pictures.h"
-#include "gui/screens/professions/certifica.h"
-#include "gui/screens/professions/form_cat.h"
-#include "gui/screens/professions/profe.h"
-#include "gui/screens/university/form1.h"
-#include "gui/startup/screen_creation.h"
-#include "gui/startup/picture_loader.h"
+#include "gui/screens/common/app_context.h"
 
 namespace brujula::gui {
 namespace {
@@ -595,33 +585,28 @@ void Tform0::TimerZoomTimer() {
 
 void Tform0::OpenDoorScreen(int door) {
   setHint(doorLabel(door), true);
-  const Screens& s = app_.screens;
   Navigator& nav = app_.navigation;
   // Each door prepares its screen (made now if this is its first opening), then the menu hides and the
   // screen shows.
-  auto open = [&](ScreenId id, auto Screens::*member, auto&& prepare) {
-    EnsureScreen(app_, id);
-    auto* screen = s.*member;
-    if (!screen) return;
-    prepare(*screen);
+  auto open = [&](ScreenId id, std::optional<Preparation> preparation = std::nullopt) {
+    if (!EnsureScreen(app_, id)) return;
+    if (preparation && app_.services.preparations) app_.services.preparations->Prepare(*preparation);
     nav.Open(id, ScreenId::form0);
   };
-  auto nothing = [](auto&) {};
   switch (door) {
-    case 1: open(ScreenId::Form1, &Screens::Form1, [](TForm1& f) { PrepareUniversityFromMenu(f); }); break;
-    case 2: open(ScreenId::FormCat, &Screens::FormCat, nothing); break;
-    case 3: open(ScreenId::Form8, &Screens::Form8, [](TForm8& f) { PrepareFpByRegionFromMenu(f); }); break;
-    case 4: open(ScreenId::Form2, &Screens::Form2, [](TForm2& f) { PrepareItinerariesFromMenu(f, false); }); break;
-    case 5: open(ScreenId::Form3, &Screens::Form3, [](TForm3& f) { PrepareFpBrowserFromMenu(f); }); break;
-    case 6: open(ScreenId::FIniPro, &Screens::FIniPro, [](TFIniPro& f) { PrepareInitialQualificationFromMenu(f); }); break;
-    case 7: open(ScreenId::profe, &Screens::profe, [](Tprofe& f) { PrepareProfessionsFromMenu(f); }); break;
-    case 8: open(ScreenId::FormCon, &Screens::FormCon, nothing); break;
-    case 9: open(ScreenId::Form2, &Screens::Form2, [](TForm2& f) { PrepareItinerariesFromMenu(f, true); }); break;
+    case 1: open(ScreenId::Form1, Preparation::UniversityFromMenu); break;
+    case 2: open(ScreenId::FormCat); break;
+    case 3: open(ScreenId::Form8, Preparation::FpByRegionFromMenu); break;
+    case 4: open(ScreenId::Form2, Preparation::ItinerariesFromMenu); break;
+    case 5: open(ScreenId::Form3, Preparation::FpBrowserFromMenu); break;
+    case 6: open(ScreenId::FIniPro, Preparation::InitialQualificationFromMenu); break;
+    case 7: open(ScreenId::profe, Preparation::ProfessionsFromMenu); break;
+    case 8: open(ScreenId::FormCon); break;
+    case 9: open(ScreenId::Form2, Preparation::QuestionnairesFromMenu); break;
     case 11:
-      open(ScreenId::Form5, &Screens::Form5, [&nav](TForm5& f) {
-        nav.setGuidedMode(true);
-        PrepareGuidanceAssistantFromMenu(f);
-      });
+      if (!EnsureScreen(app_, ScreenId::Form5)) break;
+      nav.setGuidedMode(true);
+      open(ScreenId::Form5, Preparation::GuidanceAssistantFromMenu);
       break;
     default: break;
   }

@@ -7,7 +7,7 @@
 #include "core/startup/program_state.h"
 #include "core/views/menu/assistant.h"
 #include "core/views/menu/menu_animation.h"
-#include "gui/startup/app_context.h"
+#include "gui/screens/common/app_context.h"
 
 #include <QHash>
 #include <QImage>

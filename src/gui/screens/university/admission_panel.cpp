@@ -16,7 +16,7 @@
 #include "gui/platform/colours.h"
 #include "gui/platform/report_printer.h"
 #include "gui/screens/common/screen_style.h"
-#include "gui/startup/app_context.h"
+#include "gui/screens/common/app_context.h"
 
 namespace brujula::gui {
 namespace {

@@ -31,7 +31,7 @@
 #include "gui/resources/icons.h"
 #include "gui/screens/university/admission_panel.h"
 #include "gui/screens/university/line_delegate.h"
-#include "gui/startup/screen_creation.h"
+#include "gui/screens/common/app_context.h"
 
 namespace brujula::gui {
 namespace {

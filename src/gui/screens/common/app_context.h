@@ -46,13 +46,16 @@ struct SharedPictures {
   QImage& operator[](SharedPicture p) { return loaded[static_cast<std::size_t>(p)]; }
 };
 
+struct AppContext;
+
 // Each screen by its type, and every window by its ScreenId (filled by CreateScreens; a screen made on
 // first use is null until EnsureScreen makes it).
 struct Screens {
   std::array<QWidget*, kScreenCount> windows{};
   QWidget* window(ScreenId id) const { return windows[static_cast<std::size_t>(id)]; }
   std::vector<ScreenId> made;   // in the order they were made, for destroying them the other way round
-  bool makeOnFirstUse = false;  // EnsureScreen makes a screen that does not exist yet
+  // Set by the start-up when screens are made on first use: makes the screen `id` (EnsureScreen calls it).
+  void (*makeOnFirstUse)(AppContext& app, ScreenId id) = nullptr;
 
   Tform0* form0 = nullptr;
   TForm6* Form6 = nullptr;
@@ -89,5 +92,12 @@ struct AppContext {
   Navigator navigation{*this};
   ScreenServices services;  // what one screen offers another, registered by the screen that offers it
 };
+
+// The screen `id`, made now if it is opened for the first time (when the start-up makes screens on first
+// use); null only for a screen that was never created (tests of one screen).
+inline QWidget* EnsureScreen(AppContext& app, ScreenId id) {
+  if (!app.screens.window(id) && app.screens.makeOnFirstUse) app.screens.makeOnFirstUse(app, id);
+  return app.screens.window(id);
+}
 
 }  // namespace brujula::gui
