@@ -133,7 +133,7 @@ class TestForm1 : public QObject {
   }
 
   void regionUniversityDegreeRequirementsAndBackToTheMenu() {
-    p->menu().LabelCarrerasClick();
+    QVERIFY(ClickAt(p->menu().LabelCarreras, p->menu().LabelCarreras->rect().center()));
     p->finishDoor();
     QCOMPARE(p->shownScreens(), QStringList{"Form1"});
     QVERIFY(f->PanelMenu->isVisible());
@@ -145,7 +145,7 @@ class TestForm1 : public QObject {
     QCOMPARE(f->PanelMapa->text(), QString("Comunidad 5"));
     MoveMouse(f->mapa, QPoint(10, 10));
     QCOMPARE(f->PanelMapa->text(), QString());
-    f->mapaMouseMove(300, 60);  // outside the map: nothing changes
+    MoveMouse(f->mapa, QPoint(300, 60));  // outside the map: nothing changes
     QCOMPARE(f->MapArea, 0);
     MoveAndClick(f->mapa, QPoint(50, 60));
     QVERIFY(f->ListComunidad->isVisible());
@@ -207,29 +207,27 @@ class TestForm1 : public QObject {
 
   void backFromTheUniversityListShowsTheMapAgain() {
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
-    f->MenuCarUni3Click();
-    f->mapaMouseMove(50, 60);
-    f->mapaClick();
-    // The list works from the keyboard: arrows, then Enter chooses the university.
-    f->ListComunidad->setCurrentRow(0);
-    QTest::keyClick(f->ListComunidad, Qt::Key_Down);
-    QTest::keyClick(f->ListComunidad, Qt::Key_Return);
+    QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
+    MoveAndClick(f->mapa, QPoint(50, 60));
+    // The list works from the keyboard: it has the focus, the arrows move, Enter chooses the university.
+    PressKey(f, Qt::Key_Down);
+    PressKey(f, Qt::Key_Down);
+    PressKey(f, Qt::Key_Return);
     QCOMPARE(f->SelectedPlace, 2);
     QVERIFY(f->GridNotas->isVisible());
-    QTest::keyClick(f, Qt::Key_Escape);
+    PressKey(f, Qt::Key_Escape);
     QVERIFY(f->PanelEstrellas->isVisible());
     QVERIFY(!f->ListComunidad->isVisible());
-    f->BotRetrocederClick();
+    QTest::mouseClick(f->BotRetroceder, Qt::LeftButton);
     QVERIFY(f->PanelMenu->isVisible());
     QVERIFY(!f->PanelEstrellas->isVisible());
     // Regions 18 and 19 list the places of region 1; a region without places lists text 292.
-    f->MenuCarUni3Click();
+    QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
     p->t.state.masks->mapa.set(20, 20, 18);
-    f->mapaMouseMove(20, 20);
-    f->mapaClick();
+    MoveAndClick(f->mapa, QPoint(20, 20));
     QCOMPARE(f->SelectedRegion, 1);
     QCOMPARE(ListTexts(f->ListComunidad), QStringList{"Texto 292"});
-    f->ListComunidadClick(0);
+    ClickItem(f->ListComunidad, 0);
     QVERIFY(!f->GridNotas->isVisible());
   }
 
@@ -285,27 +283,25 @@ class TestForm1 : public QObject {
     // Cancelling prints nothing.
     p->t.dialogs.answerPrinter(false);
     QFile::remove(pdf);
-    f->BotImprimirNClick();
+    QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
     QVERIFY(!QFile::exists(pdf));
 
-    // The grouped item 6 and the trees.
-    f->ButtonRetroNClick();
+    // The alphabetical tree, chosen in the drop-down list; a click on a degree opens it.
+    QTest::mouseClick(f->ButtonRetroN, Qt::LeftButton);
     QVERIFY(f->Listramas->isVisible());
-    f->ComboAgruChange(4);
+    ChooseInDropDown(f->ComboAgru, 4);
     QVERIFY(f->tree->isVisible());
     QCOMPARE(f->tree->topLevelItemCount(), 3);
-    f->tree->setCurrentItem(f->tree->topLevelItem(2));
-    f->treeClick();
+    ClickItem(f->tree, 2);
     QCOMPARE(f->SelectedDegree, 3);
+    QCOMPARE(f->PanelSelTit->text(), QString("Historia"));
   }
 
   void universityListPrintsToPdf() {
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
-    f->MenuCarUni3Click();
-    f->mapaMouseMove(50, 60);
-    f->mapaClick();
-    f->ListComunidad->setCurrentRow(0);
-    f->ListComunidadClick(0);
+    QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
+    MoveAndClick(f->mapa, QPoint(50, 60));
+    ClickItem(f->ListComunidad, 0);
     const QString pdf = QString::fromStdString(p->folder.path()) + "university.pdf";
     p->t.dialogs.answerPrinter(true, pdf);
     QTest::mouseClick(f->BotImprimir, Qt::LeftButton);
@@ -320,35 +316,43 @@ class TestForm1 : public QObject {
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
     QTest::mouseClick(f->menui6, Qt::LeftButton);
     QCOMPARE(f->ListComunidad->count(), 4);
-    f->ListComunidadClick(0);
+    ClickItem(f->ListComunidad, 0);
     QCOMPARE(p->t.opener.addresses.size(), 1);
     QVERIFY(p->t.opener.addresses.last().startsWith("https://"));
     // The third line opens the local document, and its web copy when that fails.
     p->t.opener.result = false;
-    f->ListComunidadClick(2);
+    ClickItem(f->ListComunidad, 2);
     QVERIFY(p->t.opener.documents.last().endsWith("pdf/est/DeportesCentros.pdf"));
     QCOMPARE(p->t.opener.addresses.size(), 2);
     p->t.opener.result = true;
-    f->ListComunidadClick(3);
+    ClickItem(f->ListComunidad, 3);
     QCOMPARE(ListTexts(f->ListSel), QStringList({"- Inglés", "Francés"}));
     QVERIFY(f->BotImprimir->isVisible());
-    f->BotRetrocederClick();
+    // Printed as it is shown.
+    const QString pdf = QString::fromStdString(p->folder.path()) + "other.pdf";
+    p->t.dialogs.answerPrinter(true, pdf);
+    QTest::mouseClick(f->BotImprimir, Qt::LeftButton);
+    const QString text = PdfText(pdf);
+    QVERIFY2(text.contains("Texto 290: Idiomas"), qPrintable(text));
+    QVERIFY(text.contains("Francés"));
+    QTest::mouseClick(f->BotRetroceder, Qt::LeftButton);
     QVERIFY(f->PanelMenu->isVisible());
     QVERIFY(!f->ListComunidad->isVisible());
   }
 
   void shownTextsAreReadableThroughAccessibility() {
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
-    f->SelectedDegree = 1;
-    f->menunuevo1Click();
-    f->BotUniClick();
+    QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
+    MoveAndClick(f->mapa, QPoint(50, 60));
+    ClickItem(f->ListComunidad, 0);
+    DoubleClickItem(f->GridNotas, 0);  // Medicina
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(f->GridNotas);
     QVERIFY(grid);
     QStringList names;
     for (int i = 0; i < grid->childCount(); ++i) names << grid->child(i)->text(QAccessible::Name).trimmed();
     QVERIFY2(names.contains("Universidad Norte"), qPrintable(names.join('|')));
     QVERIFY(names.contains("12,5"));
-    f->BotReqClick();
+    QTest::mouseClick(f->BotReq, Qt::LeftButton);
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f->ListSel);
     QVERIFY(list->childCount() > 10);
     QCOMPARE(list->child(0)->text(QAccessible::Name), QString("-     Texto 277"));
@@ -374,45 +378,52 @@ class TestForm1 : public QObject {
     QVERIFY(f->ArtsMode && f->PlasticArtsMode);
     QCOMPARE(f->PanelCarSel->text(), QString("Texto 529"));
     QCOMPARE(ListTexts(f->ListSel), QStringList{"Titulo de artes"});
-    f->BotArtesEspClick();
+    QTest::mouseClick(f->BotArtesEsp, Qt::LeftButton);
     QCOMPARE(f->ListComunidad->count(), 17);
-    f->ListComunidadClick(3);
+    ClickItem(f->ListComunidad, 3);
     QCOMPARE(ListTexts(f->ListSel).count("   Escuela de Arte Norte  -  Tel. 912345678"), 2);
-    f->BotArtesLugClick();
+    QCOMPARE(f->PanelSelTit->text(), QString("Especialidad 3"));
+    // The web address under a centre opens with a double click.
+    const int web = ListTexts(f->ListSel).indexOf("     http://www.escuela.es");
+    QVERIFY(web >= 0);
+    DoubleClickItem(f->ListSel, web);
+    QCOMPARE(p->t.opener.addresses, QStringList{"http://www.escuela.es"});
+    QTest::mouseClick(f->BotArtesLug, Qt::LeftButton);
     QVERIFY(f->PanelEstrellas->isVisible());
-    f->mapaMouseMove(50, 60);
-    f->mapaClick();
+    MoveAndClick(f->mapa, QPoint(50, 60));
     QCOMPARE(ListTexts(f->ListSel).first(), QString("-  Escuela de Arte Norte  -  Tel. 912345678"));
     QCOMPARE(f->PanelSelTit->text(), QString("Comunidad 5"));
     const QString pdf = QString::fromStdString(p->folder.path()) + "arts.pdf";
     p->t.dialogs.answerPrinter(true, pdf);
-    f->BotImprimirNClick();
+    QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
     const QString text = PdfText(pdf);
     QVERIFY2(text.contains("Texto 529"), qPrintable(text));
     QVERIFY(text.contains("Escuela Sur"));
     QCOMPARE(ListTexts(f->ListSel).first(), QString("Texto 529"));
-    f->BotRetrocederClick();
+    QTest::mouseClick(f->BotRetroceder, Qt::LeftButton);
     QVERIFY(f->PanelMenu->isVisible());
     QVERIFY(!f->ArtsMode);
     QVERIFY(!f->PanelEstrellas->isVisible());
     QVERIFY(!f->PanelCarSel->isVisible());
 
-    f->BotMusicaClick();
-    f->BotArtesLugClick();
+    QTest::mouseClick(f->Menui4, Qt::LeftButton);
+    QTest::mouseClick(f->BotMusica, Qt::LeftButton);
+    QTest::mouseClick(f->BotArtesLug, Qt::LeftButton);
     QCOMPARE(ListTexts(f->ListSel),
              QStringList({"- Comunidad 5", "  " + QString(20, 'c'), "http://www.conservatorio.es"}));
-    f->ListSelDblClick(1);
-    QVERIFY(p->t.opener.addresses.isEmpty());
-    f->ListSelDblClick(2);
+    DoubleClickItem(f->ListSel, 1);
+    QCOMPARE(p->t.opener.addresses.size(), 1);
+    DoubleClickItem(f->ListSel, 2);
     QCOMPARE(p->t.opener.addresses.last(), QString("http://www.conservatorio.es"));
   }
 
   void theExplainerUncoversItsPartsStepByStep() {
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
-    f->botinfo1Click();
+    QTest::mouseClick(f->Botinfo, Qt::LeftButton);
+    QTest::mouseClick(f->botinfo1, Qt::LeftButton);
     QVERIFY(f->PanelGradosT->isVisible());
     const auto runStep = [this] {
-      f->BotAvanzaClick();
+      QTest::mouseClick(f->BotAvanza, Qt::LeftButton);
       int ticks = 0;
       while (f->Timergrado->isActive() && ticks++ < 2000) f->TimergradoTimer();
       while (f->Timerfrase->isActive() && ticks++ < 4000) f->TimerfraseTimer();
@@ -436,6 +447,12 @@ class TestForm1 : public QObject {
     QTest::keyClick(f, Qt::Key_Escape);
     QVERIFY(!f->PanelGradosT->isVisible());
     QVERIFY(f->BotAvanza->isEnabled());
+    // Closed by its own button too, back on the menu.
+    QTest::mouseClick(f->Botinfo, Qt::LeftButton);
+    QTest::mouseClick(f->botinfo1, Qt::LeftButton);
+    QTest::mouseClick(f->BotAcabarG, Qt::LeftButton);
+    QVERIFY(!f->PanelGradosT->isVisible());
+    QVERIFY(f->PanelMenu->isVisible());
   }
 
   void mastersAndDoubleDegreesPrint() {
@@ -445,62 +462,67 @@ class TestForm1 : public QObject {
     }
     AddDoubleDegree(p->t.state.content.university);
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
-    f->BotMasterClick();
+    QTest::mouseClick(f->Botinfo, Qt::LeftButton);
+    QTest::mouseClick(f->BotMaster, Qt::LeftButton);
     QCOMPARE(f->RichSalidas->toPlainText(), QString("-Másteres oficiales\nDuran uno o dos años\n-Acceso\nCon un grado"));
+    // The register's address opens once for a double click on it.
+    DoubleClickAt(f->LabelMaster2, f->LabelMaster2->rect().center());
+    QCOMPARE(p->t.opener.addresses.size(), 1);
     const QString pdf = QString::fromStdString(p->folder.path()) + "master.pdf";
     p->t.dialogs.answerPrinter(true, pdf);
-    f->BotImprimirClick();
+    QTest::mouseClick(f->BotImprimir, Qt::LeftButton);
     QCOMPARE(f->reportCount, 4);
     QVERIFY(PdfText(pdf).contains("Duran uno o dos años"));
     // Back from the master's view goes straight to the menu.
-    f->BotRetrocederClick();
+    QTest::mouseClick(f->BotRetroceder, Qt::LeftButton);
     QVERIFY(f->PanelMenu->isVisible());
     QVERIFY(!f->RichSalidas->isVisible());
 
     QTest::mouseClick(f->BotDobles, Qt::LeftButton);
     QCOMPARE(ListTexts(f->ListComunidad),
              QStringList({"- Texto 515", "- Texto 516", "Derecho", "- Texto 517", "Medicina", "- Texto 518", "- Texto 519"}));
-    f->ListComunidad->setCurrentRow(2);
-    f->ListComunidadClick(2);
+    ClickItem(f->ListComunidad, 2);
     QCOMPARE(ListTexts(f->listSel2), QStringList({"        Universidad Norte", " Derecho. + Medicina"}));
     p->t.dialogs.answerPrinter(false);
-    f->BotImprimirClick();
+    QTest::mouseClick(f->BotImprimir, Qt::LeftButton);
     QCOMPARE(f->reportCount, 2);
     QCOMPARE(f->titleLines.count, 0);
-    f->BotRetrocederClick();
+    QTest::mouseClick(f->BotRetroceder, Qt::LeftButton);
     QVERIFY(f->PanelMenu->isVisible());
     QVERIFY(!f->DoublesMode);
 
     // The degree panel's double degrees, and the stars map's click in that view.
-    f->SelectedDegree = 1;
-    f->menunuevo1Click();
-    f->BotDoblesCarMouseUp();
-    QCOMPARE(Column(f->GridNotas, 0).mid(3), QStringList({"- Universidad Norte", "+ Derecho"}));
+    QTest::mouseClick(f->menunuevo1, Qt::LeftButton);
+    ClickItem(f->Listramas, 1);  // branch 2: Derecho
+    ClickItem(f->listgrados, 0);
+    QTest::mouseClick(f->BotDoblesCar, Qt::LeftButton);
+    QCOMPARE(Column(f->GridNotas, 0).mid(3), QStringList({"- Universidad Norte", "+ Medicina"}));
     QVERIFY(p->t.state.map.regionHasPlaces[5]);
-    f->StarsMapRegionChosen(5);
-    QCOMPARE(Column(f->GridNotas, 0), QStringList({"- Universidad Norte", "+ Derecho"}));
+    auto* stars = p->t.ctx.screens.Form7;
+    QVERIFY(stars->isVisible());
+    p->t.state.masks->mapa.set(60, 70, 5);
+    MoveAndClick(stars->MapaEstrellas, QPoint(60, 70));
+    QCOMPARE(Column(f->GridNotas, 0), QStringList({"- Universidad Norte", "+ Medicina"}));
     QCOMPARE(Column(f->GridNotas, 1), QStringList({"", "13,1"}));
   }
 
   void theMapClickGuardOnlyRecordsTheRegion() {
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
-    f->MenuCarUni3Click();
+    QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
     p->t.state.map.clickGuard = true;  // as the FP-by-region screen leaves it
-    f->mapaMouseMove(50, 60);
-    f->mapaClick();
+    MoveAndClick(f->mapa, QPoint(50, 60));
     QCOMPARE(f->SelectedRegion, 5);
     QVERIFY(!f->ListComunidad->isVisible());
-    f->BotRetrocederClick();
-    f->MenuCarUni3Click();  // clears the guard
-    f->mapaMouseMove(50, 60);
-    f->mapaClick();
+    QTest::mouseClick(f->BotRetroceder, Qt::LeftButton);
+    QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);  // clears the guard
+    MoveAndClick(f->mapa, QPoint(50, 60));
     QVERIFY(f->ListComunidad->isVisible());
   }
 
   void leavingAsksTheQuestion() {
     p->t.ctx.navigation.Open(ScreenId::Form1, ScreenId::form0);
     p->t.dialogs.answerExec(2);
-    f->close();
+    CloseWindow(f);
     QCOMPARE(p->shownScreens(), QStringList{"Form1"});
     QCOMPARE(p->t.dialogs.execAsked.last().labels.first(), QString("Texto 49"));
   }
@@ -778,10 +800,21 @@ class TestForm1 : public QObject {
     QFETCH(bool, fromAssistant);
     const auto enter = [&] {
       if (fromAssistant) {
-        p->t.ctx.navigation.Open(ScreenId::Form5, ScreenId::form0);
-        p->t.ctx.screens.Form5->BiCarClick();
+        // The assistant's Bachillerato path, its arrow to the university studies, then its button.
+        TForm5* assistant = p->t.ctx.screens.Form5;
+        if (!assistant->isVisible()) {
+          QVERIFY(ClickAt(p->menu().LabelAsistente, p->menu().LabelAsistente->rect().center()));
+          p->finishDoor();
+        }
+        if (!assistant->BiCar->isVisible()) {
+          QVERIFY(Click(assistant->BotBachi));
+          QVERIFY(Click(assistant->findChild<QAbstractButton*>("Image7")));
+          for (int i = 0; i < 100 && assistant->TimerVuela->isActive(); ++i) assistant->TimerVuelaTimer();
+          for (int i = 0; i < 100 && assistant->TimerVuela2->isActive(); ++i) assistant->TimerVuela2Timer();
+        }
+        QVERIFY(Click(assistant->BiCar));
       } else {
-        p->menu().LabelCarrerasClick();
+        QVERIFY(ClickAt(p->menu().LabelCarreras, p->menu().LabelCarreras->rect().center()));
         p->finishDoor();
       }
       QCOMPARE(p->shownScreens(), QStringList{"Form1"});
@@ -836,6 +869,95 @@ class TestForm1 : public QObject {
     QVERIFY(!f->ListComunidad->isVisible());
     QVERIFY(!f->GridNotas->isVisible());
     QCOMPARE(f->LabelPista->text(), QString("Texto 800"));
+  }
+
+  // Each of the screen's other views left half-way, by the back buttons, Esc or the window's close
+  // button (answered "no", then the back buttons): the next visit starts on the menu, no mode of the
+  // last one left, and the region map starts clean.
+  void otherViewsLeftHalfWayAndOpenedAgain_data() {
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("way");
+    for (const char* view : {"region", "arts", "masters", "other studies", "double degrees", "explainer"})
+      for (const char* way : {"back", "Esc", "close"})
+        QTest::newRow(qPrintable(QString("%1, %2").arg(view, way))) << view << way;
+  }
+  void otherViewsLeftHalfWayAndOpenedAgain() {
+    QFETCH(QString, view);
+    QFETCH(QString, way);
+    WriteMusicFile(p->t.state);
+    AddDoubleDegree(p->t.state.content.university);
+    const auto enter = [&] {
+      QVERIFY(ClickAt(p->menu().LabelCarreras, p->menu().LabelCarreras->rect().center()));
+      p->finishDoor();
+      QCOMPARE(p->shownScreens(), QStringList{"Form1"});
+    };
+    enter();
+    QWidget* shown = nullptr;  // what the view shows, to find it again after "no" to leaving
+    if (view == "region") {
+      QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
+      MoveAndClick(f->mapa, QPoint(50, 60));
+      shown = f->ListComunidad;
+    } else if (view == "arts") {
+      QTest::mouseClick(f->Menui4, Qt::LeftButton);
+      QTest::mouseClick(f->BotMusica, Qt::LeftButton);
+      QTest::mouseClick(f->BotArtesLug, Qt::LeftButton);
+      shown = f->PanelCarSel;
+    } else if (view == "masters") {
+      QTest::mouseClick(f->Botinfo, Qt::LeftButton);
+      QTest::mouseClick(f->BotMaster, Qt::LeftButton);
+      shown = f->LabelMaster2;
+    } else if (view == "other studies") {
+      QTest::mouseClick(f->menui6, Qt::LeftButton);
+      ClickItem(f->ListComunidad, 3);
+      shown = f->BotImprimir;
+    } else if (view == "double degrees") {
+      QTest::mouseClick(f->BotDobles, Qt::LeftButton);
+      ClickItem(f->ListComunidad, 2);
+      shown = f->listSel2;
+    } else {
+      QTest::mouseClick(f->Botinfo, Qt::LeftButton);
+      QTest::mouseClick(f->botinfo1, Qt::LeftButton);
+      QTest::mouseClick(f->BotAvanza, Qt::LeftButton);
+      shown = f->PanelGradosT;
+    }
+    QVERIFY(shown->isVisible());
+
+    if (way == "close") {
+      p->t.dialogs.answerExec(2);
+      CloseWindow(f);
+      QCOMPARE(p->shownScreens(), QStringList{"Form1"});
+      QVERIFY(shown->isVisible());
+    }
+    for (int k = 0; k < 6 && f->isVisible(); ++k) {
+      if (way == "Esc")
+        PressKey(f, Qt::Key_Escape);
+      else if (f->PanelGradosT->isVisible())
+        QTest::mouseClick(f->BotAcabarG, Qt::LeftButton);
+      else if (f->BotRetroceder->isVisible())
+        QTest::mouseClick(f->BotRetroceder, Qt::LeftButton);
+      else
+        QTest::mouseClick(f->menui5, Qt::LeftButton);
+    }
+    QCOMPARE(p->shownScreens(), QStringList{"form0"});
+
+    enter();
+    QVERIFY(f->PanelMenu->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{f->PanelSel, f->PanelSelTit, f->PanelCarSel, f->ListComunidad,
+                                                      f->PanelEstrellas, f->PanelGradosT, f->BotRetroceder,
+                                                      f->BotImprimir, f->BotImprimirN, f->LabelMaster, f->LabelMaster2})
+      QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY(!f->ArtsMode && !f->MusicMode && !f->MasterView && !f->OtherStudiesMode && !f->DoublesMode);
+    QTest::mouseClick(f->MenuCarUni3, Qt::LeftButton);
+    QVERIFY(f->PanelEstrellas->isVisible());
+    QVERIFY(!f->ListComunidad->isVisible());
+    QVERIFY(!f->ListSel->isVisible() || f->ListSel->count() == 0);
+    QCOMPARE(f->ListSel->toolTip(), QString());
+    QCOMPARE(f->PanelSelTit->text(), QString("Texto 503"));
+    QCOMPARE(f->LabelPista->text(), QString("Texto 800"));
+    MoveAndClick(f->mapa, QPoint(50, 60));
+    QCOMPARE(ListTexts(f->ListComunidad), QStringList({"Universidad Norte", "Universidad Sur"}));
+    ClickItem(f->ListComunidad, 0);
+    QCOMPARE(Column(f->GridNotas, 0).mid(0, 2), QStringList({"Medicina", "Derecho"}));
   }
 
  private:

@@ -13,6 +13,7 @@
 
 #include "core/text/text.h"
 #include "fixtures/degree_cells.h"
+#include "gui/platform/gradient_button.h"
 #include "gui/screens/statistics/form_est_gra.h"
 #include "gui/screens/university/form1.h"
 #include "gui/screens/university/form6.h"
@@ -39,6 +40,9 @@ void FillMarks(UniversityTables& u) {
   fixtures::SetDegreeCell(u.DegreeMarks, 1, {125, 81});
   fixtures::SetDegreeCell(u.DegreePlaces, 2, {1, 2});
   fixtures::SetDegreeCell(u.DegreeMarks, 2, {59, 10});
+  // Medicina is the one degree of branch 2, so that the branch list opens its degree panel.
+  u.DegreeFacts[1].Branch = 2;
+  u.DegreeBranch[1] = 2;
 }
 
 QStringList Column(QTableWidget* grid, int col) {
@@ -64,7 +68,8 @@ class TestForm6 : public QObject {
   void cleanup() { p.reset(); }
 
   void thresholdsListDegreesAndTheirUniversities() {
-    university->BotCorteClick();
+    openDegreePanel();
+    QVERIFY(Click(university->BotCorte));
     QCOMPARE(p->shownScreens(), QStringList{"Form6"});
     QVERIFY(marks->PanelCorte->isVisible());
     QVERIFY(!marks->L->isVisible());
@@ -80,7 +85,7 @@ class TestForm6 : public QObject {
     QCOMPARE(Column(marks->listCalc, 1), QStringList{"12,5"});
     // A threshold that no degree reaches leaves an empty list.
     p->t.state.content.university.DegreeCount = 0;
-    marks->ButtoncorteClick(0);
+    QTest::mouseClick(marks->Buttoncorte6, Qt::LeftButton);
     QCOMPARE(marks->L->rowCount(), 0);
     QTest::mouseClick(marks->BotCerrar3, Qt::LeftButton);
     QCOMPARE(p->shownScreens(), QStringList{"Form1"});
@@ -93,7 +98,8 @@ class TestForm6 : public QObject {
       QFile f(pdf + "/" + name);
       QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    university->BotPondeClick();
+    openDegreePanel();
+    QVERIFY(Click(university->BotPonde));
     QVERIFY(marks->PanelPonderacion->isVisible());
     QVERIFY(!marks->PanelCorte->isVisible());
     QStringList names;
@@ -132,17 +138,18 @@ class TestForm6 : public QObject {
       if (way == "Esc")
         QTest::keyClick(marks, Qt::Key_Escape);
       else if (way == "window")
-        marks->close();
+        CloseWindow(marks);
       else
         QTest::mouseClick(marks->findChild<QPushButton*>(way), Qt::LeftButton);
       QCOMPARE(p->shownScreens(), QStringList{"Form1"});
     };
-    university->BotCorteClick();
+    openDegreePanel();
+    QVERIFY(Click(university->BotCorte));
     QTest::mouseClick(marks->Buttoncorte6, Qt::LeftButton);
     ClickItem(marks->L, 0);
     QCOMPARE(Column(marks->listCalc, 0), QStringList({"Uni Uno", "Uni Dos"}));
     leave();
-    university->BotCorteClick();
+    QVERIFY(Click(university->BotCorte));
     QVERIFY(marks->PanelCorte->isVisible());
     QVERIFY(!marks->PanelPonderacion->isVisible());
     QCOMPARE(Column(marks->L, 0), QStringList{"Medicina"});
@@ -150,7 +157,8 @@ class TestForm6 : public QObject {
     QCOMPARE(marks->LabelCorte3->text(), QString("Medicina"));
     QCOMPARE(marks->LabelMasde->text(), QString("Texto 690"));
     // The other way in shows the weighting panel alone; leaving it the same way, the marks wait.
-    university->BotPondeClick();
+    QTest::mouseClick(marks->BotCerrar3, Qt::LeftButton);
+    QVERIFY(Click(university->BotPonde));
     QVERIFY(marks->PanelPonderacion->isVisible());
     QVERIFY(!marks->PanelCorte->isVisible());
     if (way == "BotCerrar3") {
@@ -159,7 +167,7 @@ class TestForm6 : public QObject {
     } else {
       leave();
     }
-    university->BotCorteClick();
+    QVERIFY(Click(university->BotCorte));
     QVERIFY(marks->PanelCorte->isVisible());
     QVERIFY(!marks->PanelPonderacion->isVisible());
     QCOMPARE(Column(marks->listCalc, 1), QStringList({"12,5", " 8,1"}));
@@ -205,6 +213,15 @@ class TestForm6 : public QObject {
   }
 
  private:
+  // The university screen's degree panel, reached as a student does: the branch column, branch 2, its
+  // degree.
+  void openDegreePanel() {
+    QTest::mouseClick(university->menunuevo1, Qt::LeftButton);
+    ClickItem(university->Listramas, 1);
+    ClickItem(university->listgrados, 0);
+    QVERIFY(university->BotCorte->isVisible());
+  }
+
   std::unique_ptr<StartedProgram> p;
   TForm1* university = nullptr;
   TForm6* marks = nullptr;

@@ -72,8 +72,9 @@ class TestForm7 : public QObject {
     QFETCH(QPoint, at);
     QFETCH(int, region);
     QFETCH(QString, caption);
-    form->MapaEstrellasMouseMove(at.x(), at.y());
-    QVERIFY(form->PanelMapa->isVisibleTo(form.get()));
+    form->ShowStars();
+    MoveMouse(form->MapaEstrellas, at);
+    QVERIFY(form->PanelMapa->isVisible());
     QCOMPARE(form->PanelMapa->pos(), at);
     QCOMPARE(form->PanelMapa->width(), 115);
     QCOMPARE(form->PanelMapa->text(), caption);
@@ -81,8 +82,8 @@ class TestForm7 : public QObject {
   }
 
   void hoverOutsideTheMapChangesNothing() {
-    for (QPoint at : {QPoint(0, 50), QPoint(282, 50), QPoint(50, 0), QPoint(50, 197)})
-      form->MapaEstrellasMouseMove(at.x(), at.y());
+    form->ShowStars();
+    for (QPoint at : {QPoint(0, 50), QPoint(282, 50), QPoint(50, 0), QPoint(50, 197)}) MoveMouse(form->MapaEstrellas, at);
     QVERIFY(!form->PanelMapa->isVisibleTo(form.get()));
     QCOMPARE(t->state.map.currentRegion, 1);
   }
@@ -114,7 +115,7 @@ class TestForm7 : public QObject {
     form->ShowStars();
     QVERIFY(form->isVisible());
     QVERIFY(form->TimerEstrellas->isActive());
-    form->close();
+    CloseWindow(form.get());
     QVERIFY(!form->isVisible());
     QVERIFY(!form->TimerEstrellas->isActive());
     // Shown again by the next study, it runs again.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -115,6 +116,18 @@ void ClickItem(QAbstractItemView* view, int row, int column) {
 
 void DoubleClickItem(QAbstractItemView* view, int row, int column) {
   DoubleClickAt(view->viewport(), ItemCentre(view, row, column));
+}
+
+bool ChooseInDropDown(QComboBox* combo, int item) {
+  if (!Shown(combo, "drop-down") || item < 0 || item >= combo->count()) return false;
+  QTest::mouseClick(combo, Qt::LeftButton);
+  QAbstractItemView* list = combo->view();
+  if (!list->isVisible()) {
+    qWarning("drop-down %s did not open", qPrintable(combo->objectName()));
+    return false;
+  }
+  ClickItem(list, item);
+  return true;
 }
 
 }  // namespace brujula::gui::testing

@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QAbstractItemView;
+class QComboBox;
 class QListWidget;
 class QTableWidget;
 class QWidget;
@@ -39,5 +40,8 @@ QPoint ItemCentre(QAbstractItemView* view, int row, int column = 0);
 // A click and a double click (as above) on the cell of any item view.
 void ClickItem(QAbstractItemView* view, int row, int column = 0);
 void DoubleClickItem(QAbstractItemView* view, int row, int column = 0);
+// A drop-down list opened with a click and one of its items clicked in the list it drops down. Returns
+// false (and warns) when the drop-down is not shown or did not open.
+bool ChooseInDropDown(QComboBox* combo, int item);
 
 }  // namespace brujula::gui::testing
