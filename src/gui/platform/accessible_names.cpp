@@ -58,6 +58,9 @@ void BlankHiddenHeaders(QTableWidget* grid) {
   if (grid->property("brujulaBlankHeaders").toBool()) return;
   grid->setProperty("brujulaBlankHeaders", true);
   const auto blank = [grid] {
+    // The grid's model outlives the grid's own part while the grid is destroyed, and tells of its reset
+    // then: a grid that is no longer a table has nothing to blank.
+    if (!qobject_cast<QTableWidget*>(static_cast<QObject*>(grid))) return;
     if (grid->verticalHeader()->isHidden())
       for (int r = 0; r < grid->rowCount(); ++r)
         if (!grid->verticalHeaderItem(r)) grid->setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
