@@ -77,19 +77,35 @@ TEST(DiagramSteps, SevenClicksBuildTheStagesAndTheEighthCompletesTheDiagram) {
   EXPECT_FALSE(s.complete);
 }
 
-TEST(DiagramButtons, FiftyNamedButtonsOnDistinctCellsInsideTheWindow) {
+TEST(DiagramButtons, FiftyNamedButtonsClearOfTheLabelsAndOneAnother) {
+  GuidanceFixture f;
+  // Labels of some length, as a language with long words writes them.
+  for (int n : {85, 88, 92, 93, 94, 95, 96, 97, 98, 99, 106, 111, 512, 554, 555})
+    f.state.interfaceTexts.set(static_cast<std::size_t>(n), "Etiqueta larga " + std::to_string(n));
+  f.state.textSlots.fill(f.state.interfaceTexts);
+  const auto width = [](const std::string& text) { return 7 * static_cast<int>(Utf8Length(text)); };
+  const std::vector<DiagramPlace> places = DiagramButtonPlaces(f.texts(), width, 15);
+  ASSERT_EQ(places.size(), 52u);
+  const DiagramDrawing whole = DiagramStep(f.texts(), 8);
+  auto meets = [](int l1, int t1, int r1, int b1, int l2, int t2, int r2, int b2) {
+    return l1 < r2 && l2 < r1 && t1 < b2 && t2 < b1;
+  };
   std::set<std::string> names;
-  std::set<std::pair<int, int>> cells;
   for (int n = kFirstDiagramButton; n <= kLastDiagramButton; ++n) {
     names.insert(DiagramButtonName(n));
-    const DiagramCell c = DiagramButtonCell(n);
-    cells.insert({c.row, c.column});
-    EXPECT_GE(DiagramY(c.row), 0) << n;
-    EXPECT_LE(DiagramY(c.row) + 28, 768) << n;
-    EXPECT_LE(DiagramX(c.column) + 28, 1024) << n;
+    const DiagramPlace p = places[static_cast<std::size_t>(n)];
+    const int r = p.x + kDiagramButtonSize, b = p.y + kDiagramButtonSize;
+    EXPECT_GE(p.y, 0) << n;
+    EXPECT_LE(b, 768) << n;
+    EXPECT_LE(r, 1024) << n;
+    for (const DiagramText& t : whole.texts)
+      EXPECT_FALSE(meets(p.x, p.y, r, b, t.x, t.y, t.x + width(t.text), t.y + 15)) << n << " over " << t.text;
+    for (int m = kFirstDiagramButton; m < n; ++m) {
+      const DiagramPlace q = places[static_cast<std::size_t>(m)];
+      EXPECT_FALSE(meets(p.x, p.y, r, b, q.x, q.y, q.x + kDiagramButtonSize, q.y + kDiagramButtonSize)) << n << " " << m;
+    }
   }
   EXPECT_EQ(names.size(), 50u);
-  EXPECT_EQ(cells.size(), 50u);
   EXPECT_EQ(DiagramButtonName(2), "b1");
   EXPECT_EQ(DiagramButtonName(9), "BitBtn2");
   EXPECT_EQ(DiagramButtonName(46), "BitBtn44");
@@ -130,30 +146,37 @@ TEST(DiagramList, HeightMovesLeftNearTheRightEdgeAndGrowsUpwardNearTheBottom) {
   DiagramContent eight{DiagramContentKind::Information, std::vector<std::string>(8, "x"), 0, false};
   DiagramContent nine{DiagramContentKind::Information, std::vector<std::string>(9, "x"), 0, false};
   const int n = 45;  // an information block without more information
-  EXPECT_EQ(DiagramListGeometry(eight, n, 1024, 768, false).height, 150);
-  const ListGeometry g = DiagramListGeometry(nine, n, 1024, 768, false);
+  const DiagramPlace at{500, 300};
+  EXPECT_EQ(DiagramListGeometry(eight, n, at, 300, 1024, 768, false).height, 150);
+  const ListGeometry g = DiagramListGeometry(nine, n, at, 120, 1024, 768, false);
   EXPECT_EQ(g.height, 225);
-  EXPECT_EQ(g.width, 300);
+  EXPECT_EQ(g.width, 300);  // never narrower than 300
+  EXPECT_EQ(g.left, 500);
+  EXPECT_EQ(g.top, 300);
   EXPECT_EQ(g.closeLeft, g.left + 300 - 66);
   EXPECT_EQ(g.closeTop, g.top + 225 - 23);
+  // As wide as its longest line, within the window less 60 pixels.
+  EXPECT_EQ(DiagramListGeometry(eight, n, at, 420, 1024, 768, false).width, 420);
+  EXPECT_EQ(DiagramListGeometry(eight, n, at, 2000, 1024, 768, false).width, 964);
   // A narrow window: the list ends 30 pixels inside its right edge.
-  const DiagramCell cell = DiagramButtonCell(n);
-  const ListGeometry right = DiagramListGeometry(eight, n, DiagramX(cell.column) + 200, 768, false);
-  EXPECT_EQ(right.left + right.width, DiagramX(cell.column) + 200 - 30);
-  // A low window: it grows upward from its cell, 4 pixels a step.
-  const ListGeometry up = DiagramListGeometry(eight, n, 1024, DiagramY(cell.row) + 100, false);
+  const ListGeometry right = DiagramListGeometry(eight, n, at, 300, at.x + 200, 768, false);
+  EXPECT_EQ(right.left + right.width, at.x + 200 - 30);
+  const ListGeometry wide = DiagramListGeometry(eight, n, at, 600, 1024, 768, false);
+  EXPECT_EQ(wide.left + wide.width, 1024 - 30);
+  // A low window: it grows upward from its button, 4 pixels a step.
+  const ListGeometry up = DiagramListGeometry(eight, n, at, 300, 1024, at.y + 100, false);
   EXPECT_TRUE(up.growsUpward);
   EXPECT_EQ(up.animationSteps, 37);
-  EXPECT_EQ(up.top, DiagramY(cell.row) - 148);
+  EXPECT_EQ(up.top, at.y - 148);
   // Branch buttons: 300 high with the more-information button under the list.
   DiagramContent branch{DiagramContentKind::Information, {"a"}, 0, true};
-  const ListGeometry b = DiagramListGeometry(branch, 7, 1024, 768, false);
+  const ListGeometry b = DiagramListGeometry(branch, 7, at, 300, 1024, 768, false);
   EXPECT_EQ(b.height, 300);
   EXPECT_TRUE(b.contextual);
   EXPECT_EQ(b.contextualTop, b.top + 300);
   EXPECT_EQ(b.contextualWidth, 247);
   EXPECT_EQ(b.closeLeft, b.left + 250);
-  EXPECT_FALSE(DiagramListGeometry(branch, 7, 1024, 768, true).contextual);
+  EXPECT_FALSE(DiagramListGeometry(branch, 7, at, 300, 1024, 768, true).contextual);
 }
 
 TEST(DiagramList, TheBranchListHasItsDegreesAndTheTitlesOfItsItinerary) {

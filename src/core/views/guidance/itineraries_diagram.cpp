@@ -1,5 +1,6 @@
 #include "core/views/guidance/itineraries_diagram.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -29,6 +30,9 @@ const std::array<std::vector<int>, 8> kStageLabels = {{
     {}, {85}, {88}, {92, 93}, {94, 95, 96}, {97, 98, 99}, {106, 111}, {512, 554, 555},
 }};
 constexpr std::array<int, 8> kStageHelp = {0, 12, 13, 14, 15, 16, 17, 19};
+// The top of each stage's first label, in pixels, and the distance between its labels.
+constexpr std::array<int, 8> kStageLabelTops = {0, 143, 162, 288, 332, 398, 464, 531};
+constexpr int kStageLabelSpacing = 22;
 
 DiagramText Text(int row, int column, int dx, int dy, std::string text, Colour colour) {
   return {DiagramX(column) + dx, DiagramY(row) + dy, std::move(text), colour};
@@ -69,14 +73,15 @@ DiagramDrawing Stage(const TextSlots& t, int step) {
   DiagramDrawing d;
   const int x = kStageLineX[Index(step)];
   d.lines.push_back(Line(x, step == 7 ? 165 : 55, x, 440, 5, kLineRed));
-  // The stage's labels sit right of its line, each stage on rows of its own so that none overlaps.
-  const int column = (DiagramLineX(x) - 40) / 10 + 1;
-  int row = 5 + (step - 1) * 5;
-  for (int n : kStageLabels[Index(step)]) {
-    const std::string& text = t(n);
+  // The stage's labels sit right of its line, each on a height of its own so that none overlaps, below
+  // the buttons of their part of the diagram (the top part, the middle part, the ESO part).
+  const int left = DiagramX((DiagramLineX(x) - 40) / 10 + 1) + 2;
+  const std::vector<int>& labels = kStageLabels[Index(step)];
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const std::string& text = t(labels[i]);
     // A label of exactly two characters is written in blue, like the stage codes of the first column.
-    d.texts.push_back(Text(row, column, 2, 0, text, Utf8Length(text) == 2 ? kTextBlue : kBlack));
-    row += 2;
+    d.texts.push_back({left, kStageLabelTops[Index(step)] + kStageLabelSpacing * static_cast<int>(i), text,
+                       Utf8Length(text) == 2 ? kTextBlue : kBlack});
   }
   return d;
 }
@@ -261,20 +266,57 @@ std::string DiagramButtonName(int n) {
   }
 }
 
-DiagramCell DiagramButtonCell(int n) {
-  if (n < kFirstDiagramButton || n > kLastDiagramButton) return {};
-  int k = n - kFirstDiagramButton;
-  for (const auto& [boxIndex, count] : kButtonBoxes) {
-    if (k >= count) {
-      k -= count;
-      continue;
-    }
-    const auto& b = kBoxes[Index(boxIndex)];
-    // Buttons of 28 pixels: four columns and two rows apart, filling the box row by row.
-    const int perRow = std::max(1, (b[3] - b[1] - 1) / 4);
-    return {b[0] + 1 + (k / perRow) * 2, b[1] + 1 + (k % perRow) * 4};
+namespace {
+
+struct Box {
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom excluded
+  bool meets(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+}  // namespace
+
+std::vector<DiagramPlace> DiagramButtonPlaces(const TextSlots& texts, const DiagramTextWidth& width, int textHeight) {
+  const DiagramDrawing whole = DiagramStep(texts, 8);
+  std::vector<Box> labels, lines;
+  for (const DiagramText& t : whole.texts)
+    if (!TrimBlanks(t.text).empty()) labels.push_back({t.x - 1, t.y - 1, t.x + width(t.text) + 3, t.y + textHeight + 1});
+  for (const DiagramLine& l : whole.lines) {
+    const int half = l.width / 2 + 2;
+    lines.push_back({std::min(l.x1, l.x2) - half, std::min(l.y1, l.y2) - half, std::max(l.x1, l.x2) + half + 1,
+                     std::max(l.y1, l.y2) + half + 1});
   }
-  return {};
+  std::vector<DiagramPlace> places(Index(kLastDiagramButton + 1));
+  constexpr int kGap = 2;  // between a button and anything else
+  constexpr int kStep = 2;
+  // The first place from the top left of `inside` whose button meets none of `taken`.
+  auto firstClear = [](const Box& inside, const std::vector<const std::vector<Box>*>& taken, DiagramPlace& place) {
+    for (int y = inside.top + kGap; y + kDiagramButtonSize + kGap <= inside.bottom; y += kStep)
+      for (int x = inside.left + kGap; x + kDiagramButtonSize + kGap <= inside.right; x += kStep) {
+        const Box button{x - kGap, y - kGap, x + kDiagramButtonSize + kGap, y + kDiagramButtonSize + kGap};
+        const bool clear = std::all_of(taken.begin(), taken.end(), [&](const std::vector<Box>* boxes) {
+          return std::none_of(boxes->begin(), boxes->end(), [&](const Box& t) { return t.meets(button); });
+        });
+        if (clear) {
+          place = {x, y};
+          return true;
+        }
+      }
+    return false;
+  };
+  std::vector<Box> buttons;
+  int n = kFirstDiagramButton;
+  for (const auto& [boxIndex, count] : kButtonBoxes) {
+    const auto& b = kBoxes[Index(boxIndex)];
+    const Box inside{DiagramX(b[1]) + 2, DiagramY(b[0]) + 3, DiagramX(b[3]) - 1, DiagramY(b[2]) - 1};
+    for (int k = 0; k < count; ++k, ++n) {
+      // Clear of everything if the box has room; else over a line, never over a label or a button.
+      DiagramPlace place{inside.left + kGap, inside.top + kGap};
+      if (!firstClear(inside, {&labels, &lines, &buttons}, place)) firstClear(inside, {&labels, &buttons}, place);
+      places[Index(n)] = place;
+      buttons.push_back({place.x, place.y, place.x + kDiagramButtonSize, place.y + kDiagramButtonSize});
+    }
+  }
+  return places;
 }
 
 DiagramContent DiagramButtonContent(const QuestionnaireSources& s, int n) {
@@ -324,13 +366,12 @@ std::string DiagramButtonHint(const QuestionnaireSources& s, int n) {
   return {};
 }
 
-ListGeometry DiagramListGeometry(const DiagramContent& content, int n, int windowWidth, int windowHeight,
-                                 bool openedFromAssistant) {
+ListGeometry DiagramListGeometry(const DiagramContent& content, int n, DiagramPlace at, int width, int windowWidth,
+                                 int windowHeight, bool openedFromAssistant) {
   ListGeometry g;
-  const DiagramCell cell = DiagramButtonCell(n);
-  g.left = DiagramX(cell.column);
-  g.top = DiagramY(cell.row);
-  g.width = 300;
+  g.left = at.x;
+  g.top = at.y;
+  g.width = std::clamp(width, 300, std::max(300, windowWidth - 60));
   if (content.kind == DiagramContentKind::Subjects)
     g.height = n <= 40 ? 225 : 150;
   else

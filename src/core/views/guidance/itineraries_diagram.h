@@ -2,6 +2,7 @@
 // The itineraries diagram: its cell grid, the shapes and labels of each stage, the advance from stage to
 // stage, the 50 buttons on its boxes with what each opens, the placement of the list they open, and the
 // branch lists behind the more-information button. Plain data and arithmetic; the screen draws it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,11 +77,17 @@ void ResetDiagram(DiagramState& state);
 
 // The objectName of diagram button n (2 to 51): b1, B2, BitBtn3 ... BitBtn51.
 std::string DiagramButtonName(int n);
-struct DiagramCell {
-  int row = 0, column = 0;
+constexpr int kDiagramButtonSize = 28;
+struct DiagramPlace {
+  int x = 0, y = 0;  // the button's top left, in pixels
 };
-// The cell button n sits on; its top left is (DiagramX(column), DiagramY(row)).
-DiagramCell DiagramButtonCell(int n);
+// A label's width in pixels in the font the screen writes it with.
+using DiagramTextWidth = std::function<int(const std::string&)>;
+// Where the 50 buttons sit (entry n is button n, 2 to 51): each inside its box, filling it from the top
+// left, clear of the stage labels (`textHeight` high), of the lines and of one another, so that every
+// label, line and button of the whole diagram can be seen. A button with no clear place left in its box
+// takes the box's first place.
+std::vector<DiagramPlace> DiagramButtonPlaces(const TextSlots& texts, const DiagramTextWidth& width, int textHeight);
 
 enum class DiagramContentKind { None, Information, Subjects, Report };
 struct DiagramContent {
@@ -102,9 +109,10 @@ struct ListGeometry {
   bool contextual = false;          // botContextual under the list
   int contextualLeft = 0, contextualTop = 0, contextualWidth = 0;
 };
-// Where the list of button n opens in a window of the given size.
-ListGeometry DiagramListGeometry(const DiagramContent& content, int n, int windowWidth, int windowHeight,
-                                 bool openedFromAssistant);
+// Where the list of button n, sitting at `at`, opens in a window of the given size: `width` wide (at least
+// 300, as its longest line needs; never wider than the window less 60).
+ListGeometry DiagramListGeometry(const DiagramContent& content, int n, DiagramPlace at, int width, int windowWidth,
+                                 int windowHeight, bool openedFromAssistant);
 
 // The list behind the more-information button of buttons 3, 7, 8, 13, 14 and 20: the degrees of the
 // branch and the higher-grade titles of its itinerary. Empty for other buttons.

@@ -70,6 +70,7 @@ class TForm2 : public ContentScreen {
   // Itineraries diagram.
   QWidget* diagramCanvas = nullptr;         // the diagram drawn beside the narrowed itineraries area
   std::vector<QToolButton*> diagramButtons;  // entry n is button n (2 to 51)
+  std::vector<DiagramPlace> diagramPlaces;   // where each sits
   QListWidget* List_Sel = nullptr;
   QPushButton* BotCerrarV = nullptr;
   QPushButton* botContextual = nullptr;
@@ -174,6 +175,8 @@ class TForm2 : public ContentScreen {
   void ApplyAdvance(const DiagramAdvance& advance);
   void ShowDiagramButtons();
   void OpenList(const std::vector<std::string>& lines, const ListGeometry& geometry);
+  // The width List_Sel needs for its longest line.
+  int ListWidthFor(const std::vector<std::string>& lines) const;
   void CloseDiagramContent();
   void ResetDiagramView();
   void SetContextualColour(Colour colour);

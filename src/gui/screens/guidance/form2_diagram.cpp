@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -72,12 +73,16 @@ void TForm2::BuildDiagram() {
   diagramCanvas->hide();
 
   const QuestionnaireSources sources{s.content.guidance, s.content.university, s.content.fp, s.textSlots};
+  // The buttons keep clear of the labels as the canvas writes them.
+  const QFontMetrics labels(ScreenFont(std::max(6, 9 + s.fontSizeAdjust)));
+  diagramPlaces = DiagramButtonPlaces(
+      s.textSlots, [&labels](const std::string& text) { return labels.horizontalAdvance(Ui(text)); }, labels.height());
   diagramButtons.assign(kLastDiagramButton + 1, nullptr);
   for (int n = kFirstDiagramButton; n <= kLastDiagramButton; ++n) {
     auto* b = new QToolButton(diagramCanvas);
     b->setObjectName(QString::fromStdString(DiagramButtonName(n)));
-    const DiagramCell cell = DiagramButtonCell(n);
-    b->setGeometry(DiagramX(cell.column), DiagramY(cell.row), 28, 28);
+    const DiagramPlace at = diagramPlaces[static_cast<std::size_t>(n)];
+    b->setGeometry(at.x, at.y, kDiagramButtonSize, kDiagramButtonSize);
     const DiagramContentKind kind = DiagramButtonContent(sources, n).kind;
     b->setText(kind == DiagramContentKind::Report ? QStringLiteral("P")
                : kind == DiagramContentKind::Subjects ? QStringLiteral("\u2261")
@@ -193,8 +198,17 @@ void TForm2::b48Click(int n) {
   ++diagramState.clicks;
   diagramState.contentOpen = true;
   diagramState.lastButton = n;
-  OpenList(content.lines, DiagramListGeometry(content, n, kClientWidth, kClientHeight,
+  OpenList(content.lines, DiagramListGeometry(content, n, diagramPlaces[static_cast<std::size_t>(n)],
+                                              ListWidthFor(content.lines), kClientWidth, kClientHeight,
                                               navigation().openedFromAssistant(screenId())));
+}
+
+int TForm2::ListWidthFor(const std::vector<std::string>& lines) const {
+  const QFontMetrics metrics(List_Sel->font());
+  int widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, metrics.horizontalAdvance(Ui(line)));
+  // The delegate's margin, the frame and room for the scroll bar.
+  return widest + 2 + 6 + 2 * List_Sel->frameWidth() + List_Sel->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 void TForm2::OpenList(const std::vector<std::string>& lines, const ListGeometry& geometry) {
@@ -258,13 +272,16 @@ void TForm2::botContextualMouseUp() {
       CloseDiagramContent();
       const ProgramState& s = state();
       const QuestionnaireSources sources{s.content.guidance, s.content.university, s.content.fp, s.textSlots};
+      const std::vector<std::string> lines = DiagramBranchList(sources, n);
       ListGeometry g = listGeometry;
       g.height = 225;
       g.contextual = false;
+      g.width = std::clamp(ListWidthFor(lines), g.width, kClientWidth - 60);
+      g.left = std::min(g.left, kClientWidth - 30 - g.width);
       g.closeLeft = g.left + g.width - 66;
       g.closeTop = g.top + g.height - 23;
       diagramState.contentOpen = true;
-      OpenList(DiagramBranchList(sources, n), g);
+      OpenList(lines, g);
       break;
     }
     case 44: navigation().Open(ScreenId::Certifica, screenId(), true); break;
