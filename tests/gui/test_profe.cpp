@@ -13,11 +13,14 @@
 #include "gui/platform/colours.h"
 #include "gui/platform/gradient_button.h"
 #include "gui/screens/dialogs/form4.h"
+#include "gui/screens/guidance/form5.h"
 #include "gui/screens/professions/profe.h"
 #include "helpers/accessible_texts.h"
 #include "helpers/pdf_text.h"
 #include "helpers/sample_folder.h"
+#include "helpers/layout_check.h"
 #include "helpers/started_program.h"
+#include "helpers/user_input.h"
 
 using namespace brujula;
 using namespace brujula::gui;
@@ -31,6 +34,15 @@ void Click(QListWidget* list, int row) {
 }
 
 int SelectedCount(QListWidget* list) { return static_cast<int>(list->selectedItems().size()); }
+
+// The layout check's faults of the named controls only.
+QStringList FaultsOf(QWidget* window, const QStringList& names) {
+  QStringList out;
+  for (const QString& fault : testing::LayoutFaults(window, {}))
+    for (const QString& name : names)
+      if (fault.startsWith(name + " ")) out << fault;
+  return out;
+}
 
 }  // namespace
 
@@ -52,6 +64,52 @@ class TestProfe : public QObject {
       else
         profe->BotNoClick();
     }
+  }
+
+  // The statement panel opened to its full height, as the student sees it after a moment.
+  void letThePanelOpen() {
+    for (int i = 0; i < 60 && profe->TimerFrase->isActive(); ++i) profe->TimerFraseTimer();
+  }
+
+  // As above, by clicks: past the introduction, Yes to the statements given (1-based), No to the others.
+  void answerByClicks(std::initializer_list<int> yes) {
+    letThePanelOpen();
+    QVERIFY(testing::Click(profe->BotSi));
+    const int n = profe->ListCues->count();
+    for (int k = 1; k <= n; ++k) {
+      letThePanelOpen();
+      const bool kept = std::find(yes.begin(), yes.end(), k) != yes.end();
+      QVERIFY(testing::Click(kept ? profe->BotSi : profe->BotNo));
+    }
+  }
+
+  // By clicks: the first statement of every page and of the final list, then the results.
+  void pickByClicks() {
+    QVERIFY(testing::Click(profe->BotFraSig));
+    for (int guard = 0; guard < 50 && !profe->FinalMode; ++guard) {
+      if (profe->ListSel->count() > 0) QVERIFY(testing::ClickRow(profe->ListSel, 0));
+      QVERIFY(testing::Click(profe->BotFraSig));
+    }
+    QVERIFY(testing::ClickRow(profe->ListSel, 0));
+    QVERIFY(testing::Click(profe->BotFraSig));
+    QVERIFY(profe->PanelResul->isVisible());
+  }
+
+  // A clean start: the introduction, nothing kept, no page, no results.
+  void verifyTheIntroduction() {
+    QCOMPARE(p->shownScreens(), QStringList{"profe"});
+    QVERIFY(profe->PanelFrase->isVisible());
+    QCOMPARE(profe->LabelFrase0->text(), text(631));
+    QCOMPARE(SelectedCount(profe->ListCues), 0);
+    QCOMPARE(profe->page, 0);
+    QVERIFY(!profe->FinalMode);
+    QVERIFY(!profe->ListSel->isVisible());
+    QVERIFY(!profe->PanelResul->isVisible());
+  }
+
+  void openByDoor() {
+    QTest::mouseClick(p->menu().LabelProfe, Qt::LeftButton);
+    p->finishDoor();
   }
 
   // Picks the first statement of every page, then the first of the final list, and shows the results.
@@ -206,6 +264,94 @@ class TestProfe : public QObject {
     profe->BotFraRetClick();
     QVERIFY(!profe->PanelResul->isVisible());
     QVERIFY(profe->ListSel->isVisible());
+  }
+
+  // The results headings wait where they read whole (clear of the heading and the list beside them) and
+  // slide in from there; a click on a results list holds what it shows, a second click lets it go, and a
+  // double click is one click.
+  void byClicksToTheResultsWhoseHeadingsReadWholeAsTheySlide() {
+    answerByClicks({1, 2});
+    pickByClicks();
+    const QStringList headings{"LabelTit1", "LabelActi"};
+    QStringList faults = FaultsOf(profe, headings);
+    for (int i = 0; i < 200 && profe->TimerAyu->isActive(); ++i) {
+      profe->TimerAyuTimer();
+      faults << FaultsOf(profe, headings);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QVERIFY(profe->LabelActi->x() <= 20);
+    QVERIFY(profe->LabelTit1->x() <= 20);
+
+    QListWidget* jobs = profe->ListResulProf;
+    QVERIFY(jobs->count() >= 3);
+    testing::MoveMouse(jobs->viewport(), testing::ItemCentre(jobs, 1));
+    QCOMPARE(profe->LabelTit3->text(), jobs->item(1)->text());
+    QVERIFY(testing::ClickRow(jobs, 1));
+    QVERIFY(profe->frozen);
+    testing::MoveMouse(jobs->viewport(), testing::ItemCentre(jobs, 2));
+    QCOMPARE(profe->LabelTit3->text(), jobs->item(1)->text());  // held
+    QVERIFY(testing::ClickRow(jobs, 2));
+    QVERIFY(!profe->frozen);
+    QCOMPARE(profe->LabelTit3->text(), jobs->item(2)->text());
+    testing::DoubleClickAt(jobs->viewport(), testing::ItemCentre(jobs, 1));
+    QVERIFY(profe->frozen);  // held once, not held and let go
+    QCOMPARE(profe->LabelTit3->text(), jobs->item(1)->text());
+    QVERIFY(testing::ClickRow(jobs, 1));
+    QVERIFY(!profe->frozen);
+    // The keyboard moves through the professions.
+    jobs->setFocus();
+    testing::PressKey(profe, Qt::Key_Down);
+    QCOMPARE(profe->LabelTit3->text(), jobs->item(2)->text());
+  }
+
+  // Left half-way by its back button, Esc or the window's close button, the questionnaire starts afresh
+  // by the door and from the guidance assistant; No to the leave question keeps it as it was.
+  void leftHalfWayItStartsAfreshByEachWayIn() {
+    answerByClicks({1, 2});
+    QVERIFY(testing::Click(profe->BotFraSig));
+    QVERIFY(testing::ClickRow(profe->ListSel, 0));
+    // Esc asks; No keeps the page and its choice.
+    p->t.dialogs.answerExec(TForm4::kNo);
+    testing::PressKey(profe, Qt::Key_Escape);
+    QCOMPARE(p->t.dialogs.execAsked.last().labels, QStringList({text(649), text(650)}));
+    QCOMPARE(p->shownScreens(), QStringList{"profe"});
+    QVERIFY(profe->ListSel->isVisible());
+    QVERIFY(profe->ListSel->item(0)->isSelected());
+    p->t.dialogs.answerExec(TForm4::kYes);
+    testing::PressKey(profe, Qt::Key_Escape);
+    QCOMPARE(p->shownScreens(), QStringList{"form0"});
+    openByDoor();
+    verifyTheIntroduction();
+
+    // Half-way through the results, the close button.
+    answerByClicks({1});
+    pickByClicks();
+    p->t.dialogs.answerExec(TForm4::kYes);
+    testing::CloseWindow(profe);
+    QCOMPARE(p->shownScreens(), QStringList{"form0"});
+    QVERIFY(!profe->TimerAyu->isActive());
+    openByDoor();
+    verifyTheIntroduction();
+
+    // Half-way through the statements, the back button; then in from the assistant.
+    answerByClicks({});
+    p->t.dialogs.answerExec(TForm4::kYes);
+    QVERIFY(testing::Click(profe->BotAcabar));
+    QCOMPARE(p->shownScreens(), QStringList{"form0"});
+    Navigator& nav = p->t.ctx.navigation;
+    nav.Open(ScreenId::Form5, ScreenId::form0);
+    TForm5& assistant = *p->t.ctx.screens.Form5;
+    assistant.BotProfeClick();  // what its professions button does
+    verifyTheIntroduction();
+    answerByClicks({2});
+    pickByClicks();
+    // From the assistant the way out asks nothing, and the next visit starts afresh again.
+    const int asked = p->t.dialogs.execAsked.size();
+    testing::PressKey(profe, Qt::Key_Escape);
+    QCOMPARE(p->shownScreens(), QStringList{"Form5"});
+    QCOMPARE(p->t.dialogs.execAsked.size(), asked);
+    assistant.BotProfeClick();
+    verifyTheIntroduction();
   }
 
   void withoutCandidatesTheResultsShowOnlyTheirHeader() {

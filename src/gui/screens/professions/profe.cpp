@@ -39,6 +39,13 @@ constexpr int kNameLength = 45;
 
 std::string Joined(const std::string& a, const std::string& b) { return a + " " + b; }
 
+// Where a results heading waits and starts its slide: as far right as the design puts it, but clear of
+// the heading or list to its right, so that it reads whole from the start.
+int SlideStart(QLabel* heading, const QWidget* right) {
+  heading->resize(heading->sizeHint().width(), heading->height());
+  return std::max(kResultStop, std::min(kResultStart, right->x() - 10 - heading->width()));
+}
+
 // Asks with the program's Form4, or with a dialog of its own when Form4 does not exist (a test of one
 // screen).
 template <typename Ask>
@@ -361,8 +368,8 @@ void Tprofe::ShowResults() {
   BotImp->show();
   ListResProf->show();
   ListTit->show();
-  LabelTit1->move(kResultStart, LabelTit1->y());
-  LabelActi->move(kResultStart, LabelActi->y());
+  LabelTit1->move(SlideStart(LabelTit1, Labeltit2), LabelTit1->y());
+  LabelActi->move(SlideStart(LabelActi, ListResProf), LabelActi->y());
   ayuTicks_ = 0;
   TimerAyu->start();
 
@@ -482,19 +489,26 @@ void Tprofe::ListResulProfMouseUp(int row) {
 }
 
 bool Tprofe::eventFilter(QObject* watched, QEvent* event) {
-  const bool move = event->type() == QEvent::MouseMove;
-  const bool release = event->type() == QEvent::MouseButtonRelease;
-  if (move || release) {
-    for (QListWidget* list : {ListResulAct, ListResulProf}) {
-      if (watched != list->viewport()) continue;
-      const int row = list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row();
-      if (list == ListResulAct) {
-        if (move) ListResulActMouseMove(row); else ListResulActMouseUp(row);
-      } else {
-        if (move) ListResulProfMouseMove(row); else ListResulProfMouseUp(row);
-      }
-      if (release) return true;
+  // A click on a results list is its press and release: the press alone does not move the list's current
+  // row (the keyboard's way of choosing), and the second half of a double click is no second click.
+  const QEvent::Type type = event->type();
+  for (QListWidget* list : {ListResulAct, ListResulProf}) {
+    if (watched != list->viewport()) continue;
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+      pressedList_ = type == QEvent::MouseButtonPress ? list : nullptr;
+      return true;
     }
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) break;
+    const int row = list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row();
+    if (type == QEvent::MouseMove) {
+      if (list == ListResulAct) ListResulActMouseMove(row); else ListResulProfMouseMove(row);
+      break;
+    }
+    if (pressedList_ == list) {
+      if (list == ListResulAct) ListResulActMouseUp(row); else ListResulProfMouseUp(row);
+    }
+    pressedList_ = nullptr;
+    return true;
   }
   return ContentScreen::eventFilter(watched, event);
 }

@@ -116,6 +116,7 @@ class Tprofe : public ContentScreen {
   int shownProfession_ = -1;
   int ayuTicks_ = 0;
   bool applying_ = false;
+  QListWidget* pressedList_ = nullptr;  // the results list a click began on
 };
 
 }  // namespace brujula::gui
