@@ -22,6 +22,7 @@
 #include "gui/screens/fp/fp_widgets.h"
 #include "helpers/sample_folder.h"
 #include "helpers/started_program.h"
+#include "helpers/user_input.h"
 
 using namespace brujula;
 using namespace brujula::gui;
@@ -432,6 +433,37 @@ class TestForm3 : public QObject {
     f->BitFleGMdeClick();
     QVERIFY(f->byPlaceMode());
     QVERIFY(f->places->PanelEstrellas->isVisible());
+  }
+
+  // The groups, families and titles from the keyboard: a current row shows, Down moves it, Enter chooses.
+  void theTitleSearchFromTheKeyboard() {
+    p->t.ctx.navigation.Open(ScreenId::Form3, ScreenId::form0);
+    QVERIFY(testing::Click(f->botTit2));
+    QCOMPARE(f->ListPreFam->currentRow(), 0);
+    QTest::keyClick(f->ListPreFam, Qt::Key_Down);
+    QCOMPARE(f->ListPreFam->currentRow(), 1);
+    QTest::keyClick(f->ListPreFam, Qt::Key_Return);
+    QVERIFY(!f->groupLevel());
+    QCOMPARE(f->ListPreFam->item(0)->text(), Ui(p->t.state.text(82)));
+    QCOMPARE(f->ListPreFam->currentRow(), 1);
+    QTest::keyClick(f->ListPreFam, Qt::Key_Enter);
+    QVERIFY(f->ListTit->isVisible());
+    QCOMPARE(f->ListTit->currentRow(), 0);
+    QTest::keyClick(f->ListTit, Qt::Key_Return);
+    QVERIFY(f->selectedTitle() > 0);
+    QVERIFY(f->places->PanelEstrellas->isVisible());
+  }
+
+  // A double click is one choice: on a group it lists the group's families and chooses none of them.
+  void aDoubleClickChoosesOnce() {
+    p->t.ctx.navigation.Open(ScreenId::Form3, ScreenId::form0);
+    QVERIFY(testing::Click(f->botTit2));
+    QVERIFY(testing::DoubleClickRow(f->ListPreFam, 1));
+    QVERIFY(!f->groupLevel());
+    QVERIFY(!f->ListTit->isVisible());
+    QVERIFY(testing::DoubleClickRow(f->ListPreFam, 1));
+    QVERIFY(f->ListTit->isVisible());
+    QCOMPARE(f->selectedTitle(), 0);
   }
 
   void shownTextsAreReadable() {

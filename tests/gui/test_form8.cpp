@@ -20,6 +20,7 @@
 #include "gui/screens/fp/fp_widgets.h"
 #include "helpers/sample_folder.h"
 #include "helpers/started_program.h"
+#include "helpers/user_input.h"
 
 using namespace brujula;
 using namespace brujula::gui;
@@ -37,16 +38,16 @@ class TestForm8 : public QObject {
   // Opens the title through its group, family and title lists.
   void openTitle(int title) {
     const FpTables& fp = p->t.state.content.fp;
-    f->MenuFP1Click();
+    QVERIFY(testing::Click(f->MenuFP1));
     for (int g = 1; g <= 8; ++g) {
       const auto items = GroupFamilies(fp, FpGrade::Higher, g, "");
       for (std::size_t k = 1; k < items.size(); ++k) {
         const auto lines = HeadTitleLines(fp.HigherTitles, items[k].head);
         const auto at = std::find(lines.begin(), lines.end(), title);
         if (at == lines.end()) continue;
-        f->ListPreFamMouseUp(g - 1);
-        f->ListPreFamMouseUp(static_cast<int>(k));
-        f->ListTitFPMouseUp(static_cast<int>(at - lines.begin()));
+        QVERIFY(testing::ClickRow(f->ListPreFam, g - 1));
+        QVERIFY(testing::ClickRow(f->ListPreFam, static_cast<int>(k)));
+        QVERIFY(testing::ClickRow(f->ListTitFP, static_cast<int>(at - lines.begin())));
         return;
       }
     }
@@ -65,6 +66,21 @@ class TestForm8 : public QObject {
   void cleanup() {
     p.reset();
     f = nullptr;
+  }
+
+  // A double click is one choice: on a group it lists the group's families and chooses none of them; on a
+  // title it opens the title menu once.
+  void aDoubleClickChoosesOnce() {
+    p->t.ctx.navigation.Open(ScreenId::Form8, ScreenId::form0);
+    QVERIFY(testing::Click(f->MenuFP1));
+    QVERIFY(testing::DoubleClickRow(f->ListPreFam, 1));
+    QCOMPARE(f->ListPreFam->item(0)->text(), Ui(p->t.state.text(82)));
+    QVERIFY(!f->ListTitFP->isVisible());
+    QVERIFY(testing::ClickRow(f->ListPreFam, 1));
+    QVERIFY(f->ListTitFP->isVisible());
+    QTest::keyClick(f->ListTitFP, Qt::Key_Return);
+    QVERIFY(f->PanelFpTit->isVisible());
+    QVERIFY(f->selectedTitle() > 0);
   }
 
   void theDoorShowsTheStartMenu() {

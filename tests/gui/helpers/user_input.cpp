@@ -36,9 +36,7 @@ bool ClickRow(QListWidget* list, int row) {
 
 bool DoubleClickRow(QListWidget* list, int row) {
   if (!Shown(list, "list") || row < 0 || row >= list->count()) return false;
-  const QPoint at = RowCentre(list, row);
-  QTest::mouseMove(list->viewport(), at);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  DoubleClickAt(list->viewport(), RowCentre(list, row));
   return true;
 }
 
@@ -46,7 +44,7 @@ bool DoubleClickCell(QTableWidget* grid, int row, int column) {
   if (!Shown(grid, "grid") || row < 0 || row >= grid->rowCount()) return false;
   grid->scrollToItem(grid->item(row, column));
   const QPoint at = grid->visualItemRect(grid->item(row, column)).center();
-  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  DoubleClickAt(grid->viewport(), at);
   return true;
 }
 

@@ -55,10 +55,7 @@ TFIniPro::TFIniPro(AppContext& app) : ContentScreen(app, ScreenId::FIniPro) {
   }
   connect(ListSelFp, &QListWidget::itemEntered, this,
           [this](QListWidgetItem* item) { ListSelFpMouseMove(ListSelFp->row(item)); });
-  connect(ListSelFp, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ListSelFpMouseUp(ListSelFp->row(item)); });
-  connect(ListSelFp, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { ListSelFpMouseUp(ListSelFp->row(item)); });
+  OnRowChosen(ListSelFp, [this](int row) { ListSelFpMouseUp(row); });
 
   Labeltitulo = MakeFpLabel(c, "Labeltitulo", QRect(kTitlesLeft, 150, kTitlesWidth, 24), text(487), NamedFont("Comic Sans MS", 12),
                             ColorRed);
@@ -68,10 +65,7 @@ TFIniPro::TFIniPro(AppContext& app) : ContentScreen(app, ScreenId::FIniPro) {
   connect(ListTitFP, &QListWidget::itemEntered, this,
           [this](QListWidgetItem* item) { ListTitFPMouseMove(ListTitFP->row(item)); });
   connect(ListTitFP, &QListWidget::currentRowChanged, this, [this](int row) { ListTitFPMouseMove(row); });
-  connect(ListTitFP, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ListTitFPMouseUp(ListTitFP->row(item)); });
-  connect(ListTitFP, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { ListTitFPMouseUp(ListTitFP->row(item)); });
+  OnRowChosen(ListTitFP, [this](int row) { ListTitFPMouseUp(row); });
   ListFPExpli = MakeFpList(c, "ListFPExpli", QRect(kTitlesLeft, 380, kTitlesWidth, 6 * 15 + 8), 15, ListFont(9));
   ListFPExpli->setCursor(Qt::ForbiddenCursor);
 

@@ -56,17 +56,12 @@ TForm3::TForm3(AppContext& app) : ContentScreen(app, ScreenId::Form3) {
   PanelSelTit = MakeFpPanel(PanelSelec, "PanelSelTit", QRect(7, 4, 474, 30), ColorGreen, ColorNavy, heading);
   PanelCarSel = MakeFpPanel(PanelSelec, "PanelCarSel", QRect(7, 37, 474, 32), ColorGreen, ColorNavy, heading);
   ListPreFam = MakeFpList(PanelSelec, "ListPreFam", QRect(7, 74, 474, kGroupsHeight), 30, ScreenFont(15, true));
-  connect(ListPreFam, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ListPreFamMouseUp(ListPreFam->row(item)); });
-  connect(ListPreFam, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { ListPreFamMouseUp(ListPreFam->row(item)); });
+  OnRowChosen(ListPreFam, [this](int row) { ListPreFamMouseUp(row); });
   Labeltitulo = MakeFpLabel(PanelSelec, "Labeltitulo", QRect(7, 74 + kFamiliesHeight + 6, 474, 26), text(307),
                             NamedFont("Comic Sans MS", 13), ColorRed);
   ListTit = MakeFpList(PanelSelec, "ListTit", QRect(7, 74 + kFamiliesHeight + 33, 474, 424 - kFamiliesHeight - 74),
                        23, ListFont(10));
-  connect(ListTit, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListTitMouseUp(ListTit->row(item)); });
-  connect(ListTit, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { ListTitMouseUp(ListTit->row(item)); });
+  OnRowChosen(ListTit, [this](int row) { ListTitMouseUp(row); });
   titleSearch_.emplace(state(), FpGrade::Middle, FpTitleSearch::Controls{ListPreFam, ListTit, Labeltitulo, PanelSelTit},
                        kFamiliesHeight, kGroupsHeight);
   listSelFP = MakeFpList(PanelSelec, "listSelFP", kListArea, 18, ListFont(10));
@@ -93,8 +88,7 @@ TForm3::TForm3(AppContext& app) : ContentScreen(app, ScreenId::Form3) {
   g.closeButton = QRect(790, 360, 80, 28);
   g.grid = kListArea;
   places = new FpPlacesView(*this, config, g, PanelSelec, PanelSelTit, PanelCarSel, listSelFP);
-  connect(places->reja, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { rejaDblClick(row); });
-  connect(places->reja, &QTableWidget::cellActivated, this, [this](int row, int) { rejaDblClick(row); });
+  OnGridRowChosen(places->reja, [this](int row) { rejaDblClick(row); });
   places->onPlaceShown = [this] {
     listSelFP->hide();
     PanelSelec->show();
@@ -108,14 +102,13 @@ TForm3::TForm3(AppContext& app) : ContentScreen(app, ScreenId::Form3) {
 
   ListGM = MakeFpList(c, "ListGM", QRect(40, 130, 500, 440), 30, ListFont(10));
   ListGM->setSelectionMode(QAbstractItemView::MultiSelection);
-  connect(ListGM, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListGMClick(ListGM->row(item)); });
+  OnRowChosen(ListGM, [this](int row) { ListGMClick(row); });
   ListGM2 = MakeFpList(c, "ListGM2", QRect(40, 130, 500, 440), 22, ListFont(9));
   ListGM2->setSelectionMode(QAbstractItemView::MultiSelection);
   connect(ListGM2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListGM2Click(ListGM2->row(item)); });
   LabelPeque = MakeFpLabel(c, "LabelPeque", QRect(600, 370, 380, 24), text(395), ScreenFont(10, true), ColorNavy);
   ListPeque = MakeFpList(c, "ListPeque", QRect(580, 400, 400, 160), 18, ListFont(9));
-  connect(ListPeque, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ListPequeClick(ListPeque->row(item)); });
+  OnRowChosen(ListPeque, [this](int row) { ListPequeClick(row); });
   LabAyuGM = MakeFpLabel(c, "LabAyuGM", QRect(560, 670, 420, 80), QString(), NamedFont("Comic Sans MS", 12), ColorNavy);
   LabAyuGM->setWordWrap(true);
   SetBackground(LabAyuGM, ColorYellow);

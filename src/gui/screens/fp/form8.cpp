@@ -63,18 +63,12 @@ TForm8::TForm8(AppContext& app) : ContentScreen(app, ScreenId::Form8) {
                             NamedFont("Times New Roman", 20, true));
   PanelSel = MakeFpFrame(c, "PanelSel", QRect(30, 185, 492, 505), ColorGreen);
   ListPreFam = MakeFpList(PanelSel, "ListPreFam", QRect(6, 6, 480, kGroupsHeight), 30, ScreenFont(15, true));
-  connect(ListPreFam, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ListPreFamMouseUp(ListPreFam->row(item)); });
-  connect(ListPreFam, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { ListPreFamMouseUp(ListPreFam->row(item)); });
+  OnRowChosen(ListPreFam, [this](int row) { ListPreFamMouseUp(row); });
   Labeltitulo = MakeFpLabel(PanelSel, "Labeltitulo", QRect(6, 6 + kFamiliesHeight + 4, 480, 22), text(307),
                             ScreenFont(10, true), ColorMaroon);
   ListTitFP = MakeFpList(PanelSel, "ListTitFP", QRect(6, 6 + kFamiliesHeight + 28, 480, 440 - kFamiliesHeight - 28),
                          23, ListFont(10));
-  connect(ListTitFP, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ListTitFPMouseUp(ListTitFP->row(item)); });
-  connect(ListTitFP, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { ListTitFPMouseUp(ListTitFP->row(item)); });
+  OnRowChosen(ListTitFP, [this](int row) { ListTitFPMouseUp(row); });
   titleSearch_.emplace(state(), FpGrade::Higher, FpTitleSearch::Controls{ListPreFam, ListTitFP, Labeltitulo, PanelSelTit},
                        kFamiliesHeight, kGroupsHeight);
   listSelFP = MakeFpList(PanelSel, "listSelFP", kListArea, 18, ListFont(10));
@@ -126,8 +120,7 @@ TForm8::TForm8(AppContext& app) : ContentScreen(app, ScreenId::Form8) {
   g.closeButton = QRect(790, 410, 80, 28);
   g.grid = kListArea;
   places = new FpPlacesView(*this, config, g, PanelSel, PanelSelTit, PanelCarSel, listSelFP);
-  connect(places->reja, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { rejaDblClick(row); });
-  connect(places->reja, &QTableWidget::cellActivated, this, [this](int row, int) { rejaDblClick(row); });
+  OnGridRowChosen(places->reja, [this](int row) { rejaDblClick(row); });
   places->onProvincesShown = [this] { BotInternetC->show(); };
   places->onPlaceShown = [this] {
     listSelFP->hide();

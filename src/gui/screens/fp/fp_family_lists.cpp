@@ -62,6 +62,7 @@ void FpTitleSearch::ShowGroups() {
   c_.titles->hide();
   c_.caption->hide();
   FillGroupList(c_.families, state_.content.fp, grade_);
+  c_.families->setCurrentRow(0);  // the keyboard starts on the first group
   c_.families->setFixedHeight(groupsHeight_);
   c_.heading->setText(text(595));
 }
@@ -73,6 +74,7 @@ void FpTitleSearch::Click(int position) {
     const int group = position + 1;
     familyItems_ = FillFamilyList(c_.families, fp, grade_, group, state_.text(82), lastIcon_);
     c_.families->setFixedHeight(group == 6 ? groupsHeight_ : familiesHeight_);
+    c_.families->setCurrentRow(c_.families->count() > 1 ? 1 : 0);  // on the first family, after the back item
     groupLevel_ = false;
     c_.heading->setText(text(578));
     return;
@@ -85,6 +87,7 @@ void FpTitleSearch::Click(int position) {
   const FamilyItem& family = familyItems_[static_cast<std::size_t>(position)];
   c_.families->setCurrentRow(position);
   titleLines_ = FillTitleList(c_.titles, TitleListOf(fp, grade_), family.head);
+  c_.titles->setCurrentRow(0);
   // Over the families of group 6 the titles need room: the list shrinks to show them.
   c_.families->setFixedHeight(familiesHeight_);
   c_.titles->show();

@@ -82,18 +82,12 @@ FpPlacesView::FpPlacesView(ContentScreen& screen, const FpPlacesConfig& config, 
 
   ListSelLugFP = MakeFpList(client, "ListSelLugFP", g.detailMap, 18, ListFont(10));
   ListSelLugFP->hide();
-  connect(ListSelLugFP, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ListSelLugFPClick(ListSelLugFP->row(item)); });
-  connect(ListSelLugFP, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { ListSelLugFPClick(ListSelLugFP->row(item)); });
+  OnRowChosen(ListSelLugFP, [this](int row) { ListSelLugFPClick(row); });
 
   listBarcelona = MakeFpList(client, "listBarcelona", g.barcelona, 18, ListFont(9));
   for (const std::string& name : DistrictNames(screen.state().content.fp)) AddFpItem(listBarcelona, Ui(name), PlaceLook());
   listBarcelona->hide();
-  connect(listBarcelona, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { listBarcelonaClick(listBarcelona->row(item)); });
-  connect(listBarcelona, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { listBarcelonaClick(listBarcelona->row(item)); });
+  OnRowChosen(listBarcelona, [this](int row) { listBarcelonaClick(row); });
   BotCerrar = new GradientButton(Ui(screen.state().text(13)), client);
   BotCerrar->setObjectName("BotCerrar");
   BotCerrar->setGeometry(g.closeButton);

@@ -82,6 +82,49 @@ QListWidgetItem* AddFpItem(QListWidget* list, const QString& text, const FpItemL
   return item;
 }
 
+namespace {
+
+// Enter on a list or grid chooses its current row; the view's own activation (which a double click also
+// sends) is not used, so a row is never chosen twice. On a list the second press of a double click is only
+// the end of one click: were it a press, a list refilled by the first click would take it as a click on its
+// new row.
+class RowChoice : public QObject {
+ public:
+  RowChoice(QAbstractItemView* view, std::function<void(int)> chosen, bool singleClick)
+      : QObject(view), view_(view), chosen_(std::move(chosen)), singleClick_(singleClick) {
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (singleClick_ && watched == view_->viewport() && event->type() == QEvent::MouseButtonDblClick) return true;
+    if (watched != view_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    const int row = view_->currentIndex().row();
+    if (row >= 0) chosen_(row);
+    return true;
+  }
+
+ private:
+  QAbstractItemView* view_;
+  std::function<void(int)> chosen_;
+  bool singleClick_;
+};
+
+}  // namespace
+
+void OnRowChosen(QListWidget* list, const std::function<void(int row)>& chosen) {
+  QObject::connect(list, &QListWidget::itemClicked, list, [list, chosen](QListWidgetItem* item) { chosen(list->row(item)); });
+  new RowChoice(list, chosen, true);
+}
+
+void OnGridRowChosen(QTableWidget* grid, const std::function<void(int row)>& chosen) {
+  QObject::connect(grid, &QTableWidget::cellDoubleClicked, grid, [chosen](int row, int) { chosen(row); });
+  new RowChoice(grid, chosen, false);
+}
+
 int ItemValue(const QListWidgetItem* item) { return item ? item->data(FpValueRole).toInt() : 0; }
 
 QStringList ItemTexts(const QListWidget* list) {

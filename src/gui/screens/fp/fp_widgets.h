@@ -52,6 +52,10 @@ struct FpItemLook {
 QListWidget* MakeFpList(QWidget* parent, const char* name, const QRect& geometry, int itemHeight, const QFont& font);
 QListWidgetItem* AddFpItem(QListWidget* list, const QString& text, const FpItemLook& look = {});
 int ItemValue(const QListWidgetItem* item);
+// One user action, one call: a click on a row (a double click is one click), or Enter on the current row.
+void OnRowChosen(QListWidget* list, const std::function<void(int row)>& chosen);
+// The centres grid: a double click on a row, or Enter on the current row.
+void OnGridRowChosen(QTableWidget* grid, const std::function<void(int row)>& chosen);
 // The texts of a list, for tests and for the screen reader check.
 QStringList ItemTexts(const QListWidget* list);
 
