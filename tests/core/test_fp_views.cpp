@@ -360,6 +360,22 @@ TEST_F(Places, BasicFamiliesListTheirLettersInCodeOrder) {
   EXPECT_EQ(BasicFamilyIcon(fp, 0), -1);
 }
 
+// A detail line's leading blank is a marker: it goes, and a line without it (a job or a module) stays whole.
+TEST(BasicDetails, OnlyTheMarkerBlankIsDropped) {
+  const auto marks = BasicDetailMarks({"Auxiliar de oficina", " Ordenanza  ", "-Modulos", "   ", "  Puestos"});
+  ASSERT_EQ(marks.size(), 5u);
+  EXPECT_EQ(marks[0].text, "Auxiliar de oficina");
+  EXPECT_TRUE(marks[0].bullet);
+  EXPECT_TRUE(marks[0].blue);
+  EXPECT_EQ(marks[1].text, "Ordenanza");
+  EXPECT_FALSE(marks[1].blue);
+  EXPECT_EQ(marks[2].text, "-Modulos");
+  EXPECT_FALSE(marks[2].bullet);
+  EXPECT_EQ(marks[3].text, "");
+  EXPECT_FALSE(marks[3].bullet);
+  EXPECT_EQ(marks[4].text, "Puestos");
+}
+
 struct Reports : Places {
   Reports() {
     middleTitles({"-Familia", "Gestion"});

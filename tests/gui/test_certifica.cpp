@@ -211,6 +211,22 @@ class TestCertifica : public QObject {
     QVERIFY(!screen->PanelResul->isVisibleTo(screen));
   }
 
+  // A hidden screen runs no timer: left while the assistant talks, or while the titles slide in.
+  void leavingStopsTheAssistantAndTheSlide() {
+    p->menu().LabelDejarClick();
+    QVERIFY(screen->TimerAyuda->isActive());
+    QTest::keyClick(screen->ListSelFp, Qt::Key_Escape);
+    QCOMPARE(p->shownScreens(), QStringList{"form0"});
+    QVERIFY(!screen->TimerAyuda->isActive());
+    p->menu().LabelDejarClick();
+    for (int tick = 1; tick <= 15 && screen->TimerAyuda->isActive(); ++tick) screen->TimerAyudaTimer();
+    QVERIFY(screen->TimerAyu->isActive());
+    QTest::keyClick(screen->ListSelFp, Qt::Key_Escape);
+    QCOMPARE(p->shownScreens(), QStringList{"form0"});
+    QVERIFY(!screen->TimerAyu->isActive());
+    QVERIFY(!screen->TimerAyuda->isActive());
+  }
+
   void theKeyboardWalksFamiliesGroupsAndCertificates() {
     p->menu().LabelDejarClick();
     screen->ListSelFp->setCurrentRow(0);

@@ -17,6 +17,10 @@
 #include "gui/screens/fp/fp_widgets.h"
 #include "helpers/sample_folder.h"
 #include "helpers/started_program.h"
+#include "helpers/user_input.h"
+#include "gui/screens/guidance/form5.h"
+#include "core/text/text.h"
+#include "gui/screens/dialogs/form4.h"
 
 using namespace brujula;
 using namespace brujula::gui;
@@ -30,6 +34,47 @@ class TestFIniPro : public QObject {
 
   void snap(const char* name) { testing::SaveShot(f, QString("fini_pro_") + name); }
   void clickRegion(int region) { testing::ClickMapRegion(*f->places, *p->t.state.masks, region); }
+  // The first family with titles, and the row of its first title that is not a sub-heading.
+  std::pair<int, int> familyAndTitleRow() {
+    const FpTables& fp = p->t.state.content.fp;
+    for (int family = 1; family <= 9; ++family) {
+      if (BasicFamilyIsPlaceSearch(fp, family)) continue;
+      const auto items = BasicFamilyTitles(fp, family);
+      for (std::size_t row = 0; row < items.size(); ++row)
+        if (!items[row].subheading) return {family, static_cast<int>(row)};
+    }
+    return {0, 0};
+  }
+  // By clicks: a family, its first title, the title's jobs and a region that teaches it.
+  void aTitleByClicks() {
+    const auto [family, row] = familyAndTitleRow();
+    QVERIFY(family > 0);
+    QVERIFY(testing::ClickRow(f->ListSelFp, family - 1));
+    QVERIFY(testing::ClickRow(f->ListTitFP, row));
+    QVERIFY(f->byTitle());
+    QVERIFY(testing::Click(f->BotTra));
+    const FpPlaces places{p->t.state.content.university, p->t.state.content.fp, FpGrade::Basic};
+    const auto offers = RegionsOfferingTitle(places, f->selectedTitle());
+    for (int region = 1; region <= kRegionCount; ++region)
+      if (offers[static_cast<std::size_t>(region)]) {
+        clickRegion(region);
+        QVERIFY(f->places->reja->isVisible());
+        break;
+      }
+  }
+  // The family list as the screen first shows it, and nothing of a title or place.
+  void verifyFreshStart() {
+    QVERIFY(f->ListSelFp->isVisible());
+    QVERIFY(f->PanelSelTit0->isVisible());
+    QVERIFY(f->BotLug->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{f->ListTitFP, f->Labeltitulo, f->ListFPExpli, f->Listsel,
+                                                      f->PanelSelTit, f->PanelCarSel, f->BotRequisitos, f->BotTra,
+                                                      f->BotAsig, f->BotImprimir, f->places->reja,
+                                                      f->places->PanelEstrellas})
+      QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY(!f->byTitle());
+    QVERIFY(!f->byPlace());
+  }
 
  private slots:
   void init() {
@@ -127,6 +172,94 @@ class TestFIniPro : public QObject {
     QCOMPARE(f->PanelSelTit->text(), Ui(p->t.state.text(190)) + " - " + Ui(p->t.state.text(294)));
     QVERIFY(GridColumnTexts(f->places->reja).first().startsWith('-'));
     snap("grid");
+  }
+  // A job or module without the marker blank is shown whole ("Auxiliar de oficina", not "uxiliar ...").
+  void aTitlesJobsAndModulesKeepTheirFirstLetter() {
+    p->menu().LabelFPipClick();
+    p->finishDoor();
+    const auto [family, row] = familyAndTitleRow();
+    QVERIFY(testing::ClickRow(f->ListSelFp, family - 1));
+    QVERIFY(testing::ClickRow(f->ListTitFP, row));
+    const FpTables& fp = p->t.state.content.fp;
+    const auto title = static_cast<std::size_t>(f->selectedTitle());
+    const QString job = Ui(TrimBlanks(fp.BasicBlocks.at(title, 1)));
+    const QString module = Ui(TrimBlanks(fp.BasicBlocks.at(title, 6)));
+    QVERIFY(!job.isEmpty() && !module.isEmpty());
+    QVERIFY(testing::Click(f->BotTra));
+    QVERIFY2(ItemTexts(f->Listsel).contains(job), qPrintable(ItemTexts(f->Listsel).join(" | ")));
+    QVERIFY(testing::Click(f->BotAsig));
+    QVERIFY2(ItemTexts(f->Listsel).contains(module), qPrintable(ItemTexts(f->Listsel).join(" | ")));
+    snap("modules");
+  }
+
+  // The help assistant waits for the screen: it speaks when the screen shows, and stops when it hides.
+  void noTimerRunsWhileTheScreenIsHidden() {
+    QVERIFY(!f->isVisible());
+    QVERIFY(!f->TimerAyuda->isActive());
+    p->menu().LabelFPipClick();
+    p->finishDoor();
+    QVERIFY(f->TimerAyuda->isActive());
+    QVERIFY(testing::Click(f->BotRetrocederFP));
+    QCOMPARE(p->shownScreens(), QStringList{"form0"});
+    QVERIFY(!f->TimerAyuda->isActive());
+    QVERIFY(!f->TimerAyu->isActive());
+    QVERIFY(!f->places->TimerParpadeo->isActive());
+  }
+
+  // Left from a region's centres of a title by the back button or by Esc, step by step to the caller; the
+  // next visit, by the menu's door or by the guidance assistant, finds the family list afresh.
+  void leftHalfWayAndComingBack_data() {
+    QTest::addColumn<bool>("byEsc");
+    QTest::addColumn<bool>("fromAssistant");
+    QTest::newRow("back button, door") << false << false;
+    QTest::newRow("Esc, door") << true << false;
+    QTest::newRow("back button, assistant") << false << true;
+    QTest::newRow("Esc, assistant") << true << true;
+  }
+  void leftHalfWayAndComingBack() {
+    QFETCH(bool, byEsc);
+    QFETCH(bool, fromAssistant);
+    Navigator& nav = p->t.ctx.navigation;
+    const auto comeIn = [&] {
+      if (fromAssistant) {
+        nav.Open(ScreenId::Form5, ScreenId::form0);
+        nav.setGuidedMode(true);
+        p->t.ctx.screens.Form5->BGarantiaClick();
+      } else {
+        p->menu().LabelFPipClick();
+        p->finishDoor();
+      }
+    };
+    comeIn();
+    aTitleByClicks();
+    for (int step = 0; step < 4 && f->isVisible(); ++step) {
+      if (byEsc)
+        testing::PressKey(f, Qt::Key_Escape);
+      else
+        QVERIFY(testing::Click(f->BotRetrocederFP));
+    }
+    QVERIFY(!f->isVisible());
+    QCOMPARE(p->shownScreens(), QStringList{fromAssistant ? "Form5" : "form0"});
+    QVERIFY(!f->places->TimerParpadeo->isActive());
+    comeIn();
+    QCOMPARE(p->shownScreens(), QStringList{"FIniPro"});
+    verifyFreshStart();
+  }
+
+  // The window's close button asks whether to leave the program; answered no, the screen stays as it was
+  // and its title caption goes on blinking.
+  void theCloseButtonAnsweredNoKeepsTheTitle() {
+    p->menu().LabelFPipClick();
+    p->finishDoor();
+    aTitleByClicks();
+    const int title = f->selectedTitle();
+    QVERIFY(f->places->TimerParpadeo->isActive());
+    p->t.dialogs.answerExec(TForm4::kNo);
+    testing::CloseWindow(f);
+    QCOMPARE(p->shownScreens(), QStringList{"FIniPro"});
+    QCOMPARE(f->selectedTitle(), title);
+    QVERIFY(f->PanelCarSel->isVisible());
+    QVERIFY(f->places->TimerParpadeo->isActive());
   }
 };
 

@@ -23,6 +23,9 @@
 #include "helpers/sample_folder.h"
 #include "helpers/started_program.h"
 #include "helpers/user_input.h"
+#include "gui/screens/guidance/form2.h"
+#include "gui/screens/guidance/form5.h"
+#include "gui/screens/dialogs/form4.h"
 
 using namespace brujula;
 using namespace brujula::gui;
@@ -37,6 +40,70 @@ class TestForm3 : public QObject {
   std::pair<int, int> titleWithCentres() { return testing::TitleWithCentres(p->t.state, FpGrade::Middle); }
   void snap(const char* name) { testing::SaveShot(f, QString("form3_") + name); }
   void clickRegion(int region) { testing::ClickMapRegion(*f->places, *p->t.state.masks, region); }
+  // By clicks from the start: the search by place, a region, a province with towns, its first town.
+  void centresOfAPlaceByClicks(int region) {
+    QVERIFY(testing::Click(f->botLug2));
+    clickRegion(region);
+    for (int q = 0; !f->places->townsShown() || f->places->ListSelLugFP->count() == 0; ++q) {
+      QVERIFY(q < f->places->provinceCount());
+      if (f->places->townsShown()) QVERIFY(testing::Click(f->BotRetrocederFP));
+      QVERIFY(testing::ClickRow(f->places->ListSelLugFP, q));
+    }
+    // A province alone has nothing to print: the button waits for the centres.
+    QVERIFY(!f->BotImprimir->isVisible());
+    QVERIFY(testing::ClickRow(f->places->ListSelLugFP, 0));
+    QVERIFY(f->places->placeChosen());
+    QVERIFY(f->BotImprimir->isVisible());
+  }
+  // By clicks from the start: the search by title, the title's group, family and title.
+  void openTitle(int title) {
+    const FpTables& fp = p->t.state.content.fp;
+    QVERIFY(testing::Click(f->botTit2));
+    for (int g = 1; g <= 8; ++g) {
+      const auto items = GroupFamilies(fp, FpGrade::Middle, g, "");
+      for (std::size_t k = 1; k < items.size(); ++k) {
+        const auto lines = HeadTitleLines(fp.MiddleTitles, items[k].head);
+        const auto at = std::find(lines.begin(), lines.end(), title);
+        if (at == lines.end()) continue;
+        QVERIFY(testing::ClickRow(f->ListPreFam, g - 1));
+        QVERIFY(testing::ClickRow(f->ListPreFam, static_cast<int>(k)));
+        QVERIFY(testing::ClickRow(f->ListTit, static_cast<int>(at - lines.begin())));
+        QCOMPARE(f->selectedTitle(), title);
+        return;
+      }
+    }
+    QFAIL("title not found");
+  }
+  // The questionnaires screen's button of the intermediate-grade questionnaire.
+  void openQuestionnaire() {
+    if (!p->t.ctx.screens.Form2->isVisible()) p->t.ctx.navigation.Open(ScreenId::Form2, ScreenId::form0);
+    p->t.ctx.screens.Form2->BotCuestio2Click();
+    QCOMPARE(p->shownScreens(), QStringList{"Form3"});
+  }
+  // The questionnaire by clicks up to its last step: the first area, its first statement.
+  void questionnaireToItsTitles() {
+    QCOMPARE(f->questionnaireStep(), 1);
+    QVERIFY(testing::ClickRow(f->ListGM, 0));
+    QVERIFY(f->ListGM->item(0)->isSelected());
+    QVERIFY(testing::Click(f->BitFleGMde));
+    QCOMPARE(f->questionnaireStep(), 2);
+    QVERIFY(testing::ClickRow(f->ListGM2, 0));
+    QVERIFY(testing::Click(f->BitFleGMde));
+    QCOMPARE(f->questionnaireStep(), 3);
+    QVERIFY(f->ListGM->isVisible());
+  }
+  // The start buttons and nothing of a title, a place or the questionnaire.
+  void verifyFreshStart() {
+    QVERIFY(f->botTit2->isVisible());
+    QVERIFY(f->botLug2->isVisible());
+    QVERIFY(f->botSalir->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{f->PanelSelec, f->ListGM, f->ListGM2, f->ListPeque, f->LabelPeque,
+                                                      f->LabAyuGM, f->HeliPeque, f->BitFleGMde, f->BitFleGMiz,
+                                                      f->BotSalirCues, f->BotImprimirCuesGM, f->BotRetrocederFP,
+                                                      f->botRequisitos, f->BotImprimir, f->places->PanelEstrellas})
+      QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY(!f->questionnaireMode());
+  }
   // From the search by place: a region with centres, a province with towns, its first town's centres.
   void showCentresOfAPlace() {
     const auto [title, region] = titleWithCentres();
@@ -270,26 +337,31 @@ class TestForm3 : public QObject {
     QVERIFY(f->botRequisitos->isVisible());
   }
 
-  // The families listed before a jump from the centres grid are shown again by the back button, and they
-  // still list their titles.
-  void familiesListedBeforeAGridJumpStillListTheirTitles() {
-    p->t.ctx.navigation.Open(ScreenId::Form3, ScreenId::form0);
-    f->botTit2Click();
-    f->ListPreFamMouseUp(0);
-    const QStringList families = ItemTexts(f->ListPreFam);
-    QVERIFY(families.size() >= 2);
-    f->BotRetrocederFPClick();
-    f->botLug2Click();
-    showCentresOfAPlace();
-    f->rejaDblClick(1);
+  // A title row of the centres grid opens its title; Back then shows the families of its group and the
+  // titles of its family, the title current, and they answer clicks.
+  void aGridTitleLeadsBackToItsFamilysTitles() {
+    p->menu().LabelFPMClick();
+    p->finishDoor();
+    centresOfAPlaceByClicks(titleWithCentres().second);
+    int row = 0;
+    while (row < f->places->reja->rowCount() && f->places->GridRowTitle(row) == 0) ++row;
+    QVERIFY(row < f->places->reja->rowCount());
+    const int title = f->places->GridRowTitle(row);
+    QVERIFY(testing::DoubleClickCell(f->places->reja, row));
+    QCOMPARE(f->selectedTitle(), title);
     QVERIFY(f->byTitleMode());
-    f->BotRetrocederFPClick();
+    QVERIFY(testing::Click(f->BotRetrocederFP));
     QVERIFY(f->ListPreFam->isVisible());
-    QVERIFY(!f->ListTit->isVisible());
-    QCOMPARE(ItemTexts(f->ListPreFam), families);
-    f->ListPreFamMouseUp(1);
     QVERIFY(f->ListTit->isVisible());
-    QVERIFY(f->ListTit->count() > 0);
+    QCOMPARE(f->ListPreFam->item(0)->text(), Ui(p->t.state.text(82)));
+    const FpTables& fp = p->t.state.content.fp;
+    QCOMPARE(f->ListTit->currentItem()->text(), Ui(TitleCaption(fp.MiddleTitles, title)));
+    const int other = f->ListTit->count() > 1 ? (f->ListTit->currentRow() == 0 ? 1 : 0) : 0;
+    const QString otherCaption = f->ListTit->item(other)->text();
+    QVERIFY(testing::ClickRow(f->ListTit, other));
+    QCOMPARE(Ui(TitleCaption(fp.MiddleTitles, f->selectedTitle())), otherCaption);
+    QVERIFY(f->places->PanelEstrellas->isVisible());
+    snap("grid_title_back");
   }
 
   void cataloniaByComarcaAndDistrictAndMadridByZone() {
@@ -464,6 +536,137 @@ class TestForm3 : public QObject {
     QVERIFY(testing::DoubleClickRow(f->ListPreFam, 1));
     QVERIFY(f->ListTit->isVisible());
     QCOMPARE(f->selectedTitle(), 0);
+  }
+
+  // The questionnaire by clicks: a recommended title shows where it is taught with the questionnaire's own
+  // way back (no back button); Esc steps back through the statements and the areas and then leaves the
+  // questionnaire, so that the next visit by the door finds the start buttons alone.
+  void theQuestionnaireByClicksAndEscBackOut() {
+    openQuestionnaire();
+    questionnaireToItsTitles();
+    QVERIFY(f->ListGM->count() > 0);
+    QVERIFY(testing::ClickRow(f->ListGM, 0));
+    QVERIFY(f->selectedTitle() > 0);
+    QVERIFY(f->places->PanelEstrellas->isVisible());
+    QVERIFY(f->TimerReduce->isActive());
+    QVERIFY(!f->BotRetrocederFP->isVisible());
+    QVERIFY(f->BitFleGMiz->isVisible());
+    testing::PressKey(f, Qt::Key_Escape);
+    QCOMPARE(f->questionnaireStep(), 2);
+    QVERIFY(f->ListGM2->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{f->PanelSelec, f->ListPreFam, f->ListGM, f->ListPeque,
+                                                      f->places->PanelEstrellas})
+      QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY(!f->TimerReduce->isActive());
+    QCOMPARE(f->ListGM->geometry(), f->ListGM2->geometry());
+    testing::PressKey(f, Qt::Key_Escape);
+    QCOMPARE(f->questionnaireStep(), 1);
+    QVERIFY(f->ListGM->isVisible());
+    QVERIFY(f->ListGM->item(0)->isSelected());
+    testing::PressKey(f, Qt::Key_Escape);
+    QCOMPARE(p->shownScreens(), QStringList{"Form2"});
+    QVERIFY(!f->TimerAyu->isActive());
+    // Back by the questionnaires screen: the questionnaire afresh, nothing marked, no title left over.
+    openQuestionnaire();
+    QCOMPARE(f->questionnaireStep(), 1);
+    QVERIFY(f->ListGM->selectedItems().isEmpty());
+    for (QWidget* w : std::initializer_list<QWidget*>{f->PanelSelec, f->ListPeque, f->BitFleGMiz, f->botTit2,
+                                                      f->places->PanelEstrellas})
+      QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    testing::PressKey(f, Qt::Key_Escape);
+    QCOMPARE(p->shownScreens(), QStringList{"Form2"});
+    // Back by the menu's door: the start buttons alone.
+    p->t.ctx.navigation.Return(ScreenId::Form2);
+    p->menu().LabelFPMClick();
+    p->finishDoor();
+    QCOMPARE(p->shownScreens(), QStringList{"Form3"});
+    verifyFreshStart();
+  }
+
+  // Statements that no title answers: the last step says so in its list and its help, and offers nothing
+  // to click.
+  void noTitleFitsTheStatementsAndTheLastStepSaysSo() {
+    p->t.state.content.fp.MiddleTitleFacts = RecordBlock{kMiddleFactsBytes};
+    openQuestionnaire();
+    questionnaireToItsTitles();
+    const QString none = Ui(p->t.state.text(820));
+    QVERIFY(!none.isEmpty());
+    QCOMPARE(ItemTexts(f->ListGM), QStringList{none});
+    QCOMPARE(f->LabAyuGM->text(), none);
+    QVERIFY(testing::ClickRow(f->ListGM, 0));
+    QCOMPARE(f->selectedTitle(), 0);
+    QVERIFY(!f->places->PanelEstrellas->isVisible());
+    QVERIFY(f->BitFleGMiz->isVisible());
+    snap("questionnaire_none");
+  }
+
+  // The window's close button asks whether to leave the program. Answered no, the questionnaire goes on
+  // where it was (its list still shrinking); answered yes, the screen hides and none of its timers runs.
+  void closingTheWindowDuringTheQuestionnaire() {
+    openQuestionnaire();
+    questionnaireToItsTitles();
+    QVERIFY(f->TimerAyu->isActive());
+    p->t.dialogs.answerExec(TForm4::kNo);
+    testing::CloseWindow(f);
+    QVERIFY(f->isVisible());
+    QVERIFY(f->TimerAyu->isActive());
+    QVERIFY(testing::ClickRow(f->ListGM, 0));
+    QVERIFY(f->TimerReduce->isActive());
+    p->t.dialogs.answerExec(TForm4::kYes);
+    testing::CloseWindow(f);
+    QVERIFY(!f->isVisible());
+    for (QTimer* t : {f->TimerAyu, f->TimerReduce, f->heli, f->piloto, f->places->TimerEstrellas,
+                      f->places->TimerParpadeo})
+      QVERIFY2(!t->isActive(), qPrintable(t->objectName()));
+  }
+
+  // Left from a region's centres of a title by the back button or by Esc, step by step; the next visit, by
+  // the door or by the guidance assistant, starts afresh and no timer ran while the screen was hidden.
+  void leftHalfWayAndComingBack_data() {
+    QTest::addColumn<bool>("byEsc");
+    QTest::addColumn<bool>("fromAssistant");
+    QTest::newRow("back button, door") << false << false;
+    QTest::newRow("Esc, door") << true << false;
+    QTest::newRow("back button, assistant") << false << true;
+  }
+  void leftHalfWayAndComingBack() {
+    QFETCH(bool, byEsc);
+    QFETCH(bool, fromAssistant);
+    Navigator& nav = p->t.ctx.navigation;
+    const auto comeIn = [&] {
+      if (fromAssistant) {
+        nav.Open(ScreenId::Form5, ScreenId::form0);
+        nav.setGuidedMode(true);
+        p->t.ctx.screens.Form5->BtGMClick();
+        for (int i = 0; i < 400 && (f->heli->isActive() || f->piloto->isActive()); ++i) {
+          if (f->heli->isActive()) f->heliTimer();
+          if (f->piloto->isActive()) f->pilotoTimer();
+        }
+      } else {
+        p->menu().LabelFPMClick();
+        p->finishDoor();
+      }
+    };
+    comeIn();
+    const auto [title, region] = titleWithCentres();
+    openTitle(title);
+    QVERIFY(f->places->TimerEstrellas->isActive());
+    clickRegion(region);
+    QVERIFY(f->places->reja->isVisible());
+    for (int step = 0; step < 6 && f->isVisible(); ++step) {
+      if (byEsc)
+        testing::PressKey(f, Qt::Key_Escape);
+      else if (f->BotRetrocederFP->isVisible())
+        QVERIFY(testing::Click(f->BotRetrocederFP));
+      else
+        QVERIFY(testing::Click(f->botSalir));
+    }
+    QCOMPARE(p->shownScreens(), QStringList{fromAssistant ? "Form5" : "form0"});
+    QVERIFY(!f->places->TimerEstrellas->isActive());
+    QVERIFY(!f->places->TimerParpadeo->isActive());
+    comeIn();
+    QCOMPARE(p->shownScreens(), QStringList{"Form3"});
+    verifyFreshStart();
   }
 
   void shownTextsAreReadable() {

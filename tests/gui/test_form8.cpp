@@ -21,6 +21,8 @@
 #include "helpers/sample_folder.h"
 #include "helpers/started_program.h"
 #include "helpers/user_input.h"
+#include "gui/screens/guidance/form5.h"
+#include "gui/screens/common/navigator.h"
 
 using namespace brujula;
 using namespace brujula::gui;
@@ -35,6 +37,23 @@ class TestForm8 : public QObject {
   void snap(const char* name) { testing::SaveShot(f, QString("form8_") + name); }
   std::pair<int, int> titleWithCentres() { return testing::TitleWithCentres(p->t.state, FpGrade::Higher); }
   void clickRegion(int region) { testing::ClickMapRegion(*f->places, *p->t.state.masks, region); }
+  // By clicks from the start menu's search by place: a region, a province with towns, its first town.
+  void centresOfAPlaceByClicks(int region) {
+    QVERIFY(testing::Click(f->MenuFP2));
+    clickRegion(region);
+    QVERIFY(f->places->ListSelLugFP->isVisible());
+    for (int q = 0; q < f->places->provinceCount(); ++q) {
+      QVERIFY(testing::ClickRow(f->places->ListSelLugFP, q));
+      if (f->places->ListSelLugFP->count() > 0) break;
+      QVERIFY(testing::Click(f->BotRetrocederFP));
+    }
+    QVERIFY(f->places->townsShown());
+    // A province alone has nothing to print: the button waits for the centres.
+    QVERIFY(!f->BotImprimir->isVisible());
+    QVERIFY(testing::ClickRow(f->places->ListSelLugFP, 0));
+    QVERIFY(f->places->placeChosen());
+    QVERIFY(f->BotImprimir->isVisible());
+  }
   // Opens the title through its group, family and title lists.
   void openTitle(int title) {
     const FpTables& fp = p->t.state.content.fp;
@@ -209,6 +228,89 @@ class TestForm8 : public QObject {
     f->BotRetrocederFPClick();
     QVERIFY(f->PanelFP->isVisible());
     QVERIFY(!f->PanelSel->isVisible());
+  }
+  // The region's web page button says what it opens; a title row of the grid opens its title, and the
+  // menu's way back to the title list shows the titles of that title's family, which answer clicks.
+  void aGridTitleLeadsToItsFamilysTitles() {
+    p->menu().LabelFpSClick();
+    p->finishDoor();
+    const int region = titleWithCentres().second;
+    QVERIFY(testing::Click(f->MenuFP2));
+    clickRegion(region);
+    QCOMPARE(f->BotInternetC->text(), Ui(p->t.state.text(821)));
+    QVERIFY(f->BotInternetC->text() != "www");
+    QVERIFY(testing::Click(f->BotRetrocederFP));
+    QVERIFY(testing::Click(f->BotRetrocederFP));
+    QVERIFY(f->PanelFP->isVisible());
+    centresOfAPlaceByClicks(region);
+    int row = 0;
+    while (row < f->places->reja->rowCount() && f->places->GridRowTitle(row) == 0) ++row;
+    QVERIFY(row < f->places->reja->rowCount());
+    const int title = f->places->GridRowTitle(row);
+    QVERIFY(testing::DoubleClickCell(f->places->reja, row));
+    QCOMPARE(f->selectedTitle(), title);
+    QVERIFY(f->PanelFpTit->isVisible());
+    QVERIFY(testing::Click(f->MenuFpTit[6]));
+    QVERIFY(f->ListTitFP->isVisible());
+    QVERIFY(f->ListPreFam->isVisible());
+    QCOMPARE(f->ListPreFam->item(0)->text(), Ui(p->t.state.text(82)));
+    const QString caption = Ui(TitleCaption(p->t.state.content.fp.HigherTitles, title));
+    QCOMPARE(f->ListTitFP->currentItem()->text(), caption);
+    const int other = f->ListTitFP->count() > 1 ? (f->ListTitFP->currentRow() == 0 ? 1 : 0) : 0;
+    const QString otherCaption = f->ListTitFP->item(other)->text();
+    QVERIFY(testing::ClickRow(f->ListTitFP, other));
+    QVERIFY(f->PanelFpTit->isVisible());
+    QCOMPARE(Ui(TitleCaption(p->t.state.content.fp.HigherTitles, f->selectedTitle())), otherCaption);
+    snap("grid_title_back");
+  }
+
+  // Left from a region's centres of a title (its caption blinking, the markers pulsing) by the back button
+  // or by Esc, step by step; the next visit, by the door or by the guidance assistant, finds the start
+  // menu and no timer ran while the screen was hidden.
+  void leftHalfWayAndComingBack_data() {
+    QTest::addColumn<bool>("byEsc");
+    QTest::addColumn<bool>("fromAssistant");
+    QTest::newRow("back button, door") << false << false;
+    QTest::newRow("Esc, door") << true << false;
+    QTest::newRow("Esc, assistant") << true << true;
+  }
+  void leftHalfWayAndComingBack() {
+    QFETCH(bool, byEsc);
+    QFETCH(bool, fromAssistant);
+    Navigator& nav = p->t.ctx.navigation;
+    const auto comeIn = [&] {
+      if (fromAssistant) {
+        nav.Open(ScreenId::Form5, ScreenId::form0);
+        nav.setGuidedMode(true);
+        p->t.ctx.screens.Form5->BFpTitGsAsisClick();
+      } else {
+        p->menu().LabelFpSClick();
+        p->finishDoor();
+      }
+    };
+    comeIn();
+    const auto [title, region] = titleWithCentres();
+    openTitle(title);
+    QVERIFY(testing::Click(f->MenuFpTit[1]));
+    QVERIFY(f->places->TimerEstrellas->isActive());
+    clickRegion(region);
+    for (int step = 0; step < 6 && f->isVisible(); ++step) {
+      if (byEsc)
+        testing::PressKey(f, Qt::Key_Escape);
+      else if (f->BotRetrocederFP->isVisible())
+        QVERIFY(testing::Click(f->BotRetrocederFP));
+      else
+        QVERIFY(testing::Click(f->MenuFP3));
+    }
+    QCOMPARE(p->shownScreens(), QStringList{fromAssistant ? "Form5" : "form0"});
+    QVERIFY(!f->places->TimerEstrellas->isActive());
+    QVERIFY(!f->places->TimerParpadeo->isActive());
+    comeIn();
+    QCOMPARE(p->shownScreens(), QStringList{"Form8"});
+    QVERIFY(f->PanelFP->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{f->PanelSel, f->PanelFpTit, f->PanelEstadistica, f->PanelCarSel,
+                                                      f->places->PanelEstrellas, f->BotImprimir})
+      QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
   }
 };
 

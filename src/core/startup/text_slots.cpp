@@ -63,6 +63,8 @@ const CapacityRow kCapacities[] = {
     {70, {{231, 233}, {235, 237}, {539, 549}, {689, 689}, {695, 695}, {726, 726}, {750, 781}}},
     {75, {{163, 163}, {189, 189}, {429, 429}, {800, 801}, {960, 986}}},
     {80, {{234, 234}}},
+    // The FP screens: the questionnaire's "no title fits", the region web page button.
+    {75, {{820, 821}}},
     // The questionnaires screens' help hints.
     {75, {{840, 841}}},
     {75, {{920, 948}}},  // the search screen

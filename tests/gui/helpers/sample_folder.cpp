@@ -6,6 +6,8 @@
 
 #include "core/views/fp/fp_places.h"
 #include "gui/screens/fp/fp_places_view.h"
+#include "gui/screens/fp/fp_widgets.h"
+#include "helpers/user_input.h"
 
 namespace brujula::gui::testing {
 
@@ -27,9 +29,9 @@ std::string CopySampleFolder(fixtures::TempFolder& program) {
 }
 
 void ClickMapRegion(FpPlacesView& places, const PointMasks& masks, int region) {
+  // The mouse moves over the region's pixel and clicks there, as a user does.
   const QPoint at = MaskPixel(masks.mapa, region);
-  places.mapaMouseMove(at.x(), at.y());
-  places.mapaClick();
+  ClickAt(places.mapa, at - QPoint(1, 1));
 }
 
 std::pair<int, int> TitleWithCentres(const ProgramState& state, FpGrade grade) {

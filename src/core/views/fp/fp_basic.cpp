@@ -92,8 +92,9 @@ std::vector<BasicDetailLine> BasicDetailMarks(const std::vector<std::string>& li
     if (!line.empty() && line[0] == '-') {
       d.text = TrimTrailingSpaces(line);
     } else if (!IsBlank(line)) {
+      // The leading blank is a marker; a line without it (a job or module of the title) keeps its first letter.
       d.bullet = true;
-      d.text = TrimBlanks(Utf8Mid(line, 2, line.size()));
+      d.text = TrimBlanks(line);
     }
     marked.push_back(d);
   }

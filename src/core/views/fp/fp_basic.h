@@ -40,7 +40,7 @@ std::vector<std::string> InformationLines(const LineTable& informaL, int count, 
 struct BasicDetailLine {
   std::string text;      // as drawn
   bool blue = false;     // the line does not start with a blank
-  bool bullet = false;   // drawn with the bullet, its text from the second character, trimmed
+  bool bullet = false;   // drawn with the bullet, its text without its marker blank and trailing blanks
 };
 std::vector<BasicDetailLine> BasicDetailMarks(const std::vector<std::string>& lines);
 // Requirements: the " 8" lines. Jobs: an empty item, two blanks + interface text 199, entries 1-5, an empty

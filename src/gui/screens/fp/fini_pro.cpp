@@ -13,6 +13,7 @@
 #include "gui/resources/icons.h"
 #include "gui/screens/common/decoration.h"
 #include "gui/screens/common/help_assistant.h"
+#include "gui/screens/common/hidden_timers.h"
 #include "gui/screens/common/screen_style.h"
 #include "gui/screens/fp/fp_controls.h"
 #include "gui/screens/fp/fp_places_view.h"
@@ -102,7 +103,8 @@ TFIniPro::TFIniPro(AppContext& app) : ContentScreen(app, ScreenId::FIniPro) {
   places = new FpPlacesView(*this, config, g, c, PanelSelTit, PanelCarSel, Listsel);
   places->onPlaceShown = [this] {
     Listsel->hide();
-    BotImprimir->show();
+    // A province's town list has nothing to print yet: the print button waits for the centres.
+    BotImprimir->setVisible(places->placeChosen());
     BotRetrocederFP->show();
     PanelSelTit->setText(text(190) + " - " + text(294));
   };
@@ -122,7 +124,10 @@ TFIniPro::TFIniPro(AppContext& app) : ContentScreen(app, ScreenId::FIniPro) {
   for (QWidget* w : std::initializer_list<QWidget*>{ListTitFP, Labeltitulo, ListFPExpli, Listsel, PanelSelTit,
                                                     PanelCarSel, BotRequisitos, BotTra, BotAsig, BotImprimir})
     w->hide();
+  hiddenTimers_ = new HiddenTimers(this, {TimerAyuda, TimerAyu, places->TimerParpadeo});
+  // The assistant speaks when the screen first shows, not while it waits hidden.
   assistant_->Start();
+  hiddenTimers_->Pause();
 }
 
 TFIniPro::~TFIniPro() {
@@ -352,8 +357,10 @@ void TFIniPro::BotImprimirClick() {
 }
 
 bool TFIniPro::FormCloseQuery() {
-  places->TimerParpadeo->stop();
-  return navigation().ConfirmLeave(this);
+  hiddenTimers_->Pause();
+  if (navigation().ConfirmLeave(this)) return true;
+  hiddenTimers_->Resume();
+  return false;
 }
 
 }  // namespace brujula::gui

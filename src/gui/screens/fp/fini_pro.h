@@ -17,6 +17,7 @@ namespace brujula::gui {
 
 class FpPlacesView;
 class GradientButton;
+class HiddenTimers;
 class HelpAssistant;
 
 class TFIniPro : public ContentScreen, public BasicGradeService {
@@ -69,6 +70,7 @@ class TFIniPro : public ContentScreen, public BasicGradeService {
   void PrepareFromMenu();
 
  private:
+  HiddenTimers* hiddenTimers_ = nullptr;
   void showDetails(const std::vector<std::string>& lines, int heading);
   void returnToCaller();
   QString text(int n) const;

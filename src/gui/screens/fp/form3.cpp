@@ -13,6 +13,7 @@
 #include "gui/platform/gradient_button.h"
 #include "gui/resources/icons.h"
 #include "gui/screens/common/decoration.h"
+#include "gui/screens/common/hidden_timers.h"
 #include "gui/screens/common/screen_style.h"
 #include "gui/screens/dialogs/form4.h"
 #include "gui/screens/fp/fp_controls.h"
@@ -93,7 +94,8 @@ TForm3::TForm3(AppContext& app) : ContentScreen(app, ScreenId::Form3) {
     listSelFP->hide();
     PanelSelec->show();
     BotRetrocederFP->show();
-    BotImprimir->show();
+    // A province's town list has nothing to print yet: the print button waits for the centres.
+    BotImprimir->setVisible(places->placeChosen());
     BotTelefono->show();
     PanelSelTit->setText(text(190) + " - " + text(places->allGrades() ? 391 : 390));
     BotTelefono->setText(text(places->allGrades() ? 390 : 391));
@@ -159,6 +161,9 @@ TForm3::TForm3(AppContext& app) : ContentScreen(app, ScreenId::Form3) {
       AppendQuestionnaireCentres(questionnaireBuffer_, state().textSlots,
                                  TitleCaption(state().content.fp.MiddleTitles, selectedTitle_), rows);
   };
+
+  hiddenTimers_ = new HiddenTimers(this, {TimerAyu, TimerReduce, heli, piloto, places->TimerEstrellas,
+                                          places->TimerParpadeo});
 
   for (QWidget* w : std::initializer_list<QWidget*>{PanelSelec, botRequisitos, BotPuesto, botAsig, BotImprimir,
                                                     BotTelefono, BotRetrocederFP, PanelImp, ListGM, ListGM2, ListPeque,
@@ -308,8 +313,7 @@ void TForm3::ListGMClick(int position) {
   HeliPeque->hide();
   TimerAyu->stop();
   chooseTitle(recommended_[static_cast<std::size_t>(position)]);
-  for (QWidget* w : std::initializer_list<QWidget*>{botRequisitos, BotPuesto, botAsig, BotImprimir})
-    w->hide();
+  hideTitleButtons();
   reduceStep_ = 0;
   ListGM->raise();
   TimerReduce->start();
@@ -331,8 +335,15 @@ void TForm3::ListPequeClick(int position) {
   if (position < 0 || position >= static_cast<int>(recommended_.size())) return;
   places->ClearGrid();
   chooseTitle(recommended_[static_cast<std::size_t>(position)]);
-  for (QWidget* w : std::initializer_list<QWidget*>{botRequisitos, BotPuesto, botAsig, BotImprimir})
+  hideTitleButtons();
+  ListPeque->setFocus();
+}
+
+// In the questionnaire a title has no detail buttons, and the way back is the questionnaire's own arrow.
+void TForm3::hideTitleButtons() {
+  for (QWidget* w : std::initializer_list<QWidget*>{botRequisitos, BotPuesto, botAsig, BotImprimir, BotRetrocederFP})
     w->hide();
+  BitFleGMiz->setFocus();
 }
 
 void TForm3::BitFleGMdeClick() {
@@ -395,9 +406,17 @@ void TForm3::BitFleGMdeClick() {
       AddFpItem(ListGM, Ui(TitleCaption(state().content.fp.MiddleTitles, line)), look);
       questionnaireBuffer_.add(TitleCaption(state().content.fp.MiddleTitles, line));
     }
-    LabAyuGM->setText(text(189));
+    // No title answers the statements chosen: the list and the help say so, and the back arrow stays.
+    if (recommended_.empty()) {
+      FpItemLook look;
+      look.textLeft = 6;
+      AddFpItem(ListGM, text(820), look);
+      questionnaireBuffer_.add(state().text(820));
+    }
+    LabAyuGM->setText(text(recommended_.empty() ? 820 : 189));
     ListGM2->hide();
     ListGM->show();
+    ListGM->setCurrentRow(0);
     ListGM->setFocus();
     BitFleGMde->hide();
     questionnaireStep_ = 3;
@@ -407,10 +426,18 @@ void TForm3::BitFleGMdeClick() {
 void TForm3::BitFleGMizClick() {
   if (questionnaireStep_ == 3) {
     for (QWidget* w : std::initializer_list<QWidget*>{ListPeque, LabelPeque, PanelSelec, listSelFP,
-                                                      places->PanelEstrellas, places->reja, BotRetrocederFP})
+                                                      places->PanelEstrellas, places->reja, BotRetrocederFP,
+                                                      BotImprimirCuesGM, places->PanelMapa})
       w->hide();
     places->StopMarkers();
+    places->TimerParpadeo->stop();
+    TimerReduce->stop();
+    ListGM->setGeometry(ListGM2->geometry());
+    LabAyuGM->setText(text(164) + " " + text(165));
+    LabAyuGM->show();
+    HeliPeque->show();
     ListGM->hide();
+    ListGM2->setFocus();
     ListGM2->show();
     BitFleGMde->show();
     questionnaireStep_ = 2;
@@ -642,12 +669,7 @@ void TForm3::BotRetrocederFPClick() {
     places->StopMarkers();
     places->TimerParpadeo->stop();
     PanelCarSel->hide();
-    PanelSelTit->setText(text(578));
-    ListPreFam->show();
-    ListTit->setVisible(titleSearch_->titlesListed());
-    Labeltitulo->setVisible(titleSearch_->titlesListed());
-    titleSearch_->setGroupLevel(false);
-    ListTit->setFocus();
+    titleSearch_->ShowAgain();
     return;
   }
   for (QWidget* w : std::initializer_list<QWidget*>{ListPreFam, ListTit, places->PanelEstrellas, PanelSelec,
@@ -670,7 +692,7 @@ void TForm3::rejaDblClick(int row) {
   places->ClearGrid();
   byPlace_ = false;
   byTitle_ = true;
-  titleSearch_->ForgetTitles();
+  titleSearch_->ListTitle(title);
   chooseTitle(title);
 }
 
@@ -704,14 +726,22 @@ void TForm3::BotAceptarClick() { printTitleReport(regionChoice->Accept()); }
 void TForm3::ListImpClick(int position) { regionChoice->RemoveAt(position); }
 
 bool TForm3::FormCloseQuery() {
-  heli->stop();
-  piloto->stop();
-  places->TimerEstrellas->stop();
-  places->TimerParpadeo->stop();
-  return navigation().ConfirmLeave(this);
+  // Every timer stops while the question is asked; a screen that stays open goes on where it was.
+  hiddenTimers_->Pause();
+  if (navigation().ConfirmLeave(this)) return true;
+  hiddenTimers_->Resume();
+  return false;
 }
 
 void TForm3::EscapePressed() {
+  // In the questionnaire Esc is its back arrow, and from its first step it leaves the questionnaire.
+  if (questionnaireMode_) {
+    if (questionnaireStep_ >= 2)
+      BitFleGMizClick();
+    else
+      BotSalirCuesClick();
+    return;
+  }
   if (BotRetrocederFP->isVisible())
     BotRetrocederFPClick();
   else

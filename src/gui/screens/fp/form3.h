@@ -21,6 +21,7 @@ namespace brujula::gui {
 class FpPlacesView;
 class FpRegionChoicePanel;
 class GradientButton;
+class HiddenTimers;
 
 class TForm3 : public ContentScreen, public FpQuestionnaireService {
   Q_OBJECT
@@ -124,6 +125,7 @@ class TForm3 : public ContentScreen, public FpQuestionnaireService {
   void chooseTitle(int title);
   void showStart();
   void hideDetailButtons();
+  void hideTitleButtons();
   void printTitleReport(const ReportRegions& regions);
   void startQuestionnaire();
   void showAreas();
@@ -142,6 +144,7 @@ class TForm3 : public ContentScreen, public FpQuestionnaireService {
   PrintBuffer questionnaireBuffer_;
   HeliFlight flight_;
   int reduceStep_ = 0;
+  HiddenTimers* hiddenTimers_ = nullptr;
   void slideHelp(const QString& caption);
 };
 

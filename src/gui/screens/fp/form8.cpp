@@ -12,6 +12,7 @@
 #include "gui/platform/gradient_button.h"
 #include "gui/platform/shadow_label.h"
 #include "gui/screens/common/decoration.h"
+#include "gui/screens/common/hidden_timers.h"
 #include "gui/screens/common/screen_style.h"
 #include "gui/screens/fp/fp_controls.h"
 #include "gui/screens/fp/fp_family_lists.h"
@@ -75,7 +76,10 @@ TForm8::TForm8(AppContext& app) : ContentScreen(app, ScreenId::Form8) {
   BotRetrocederFP = MakeFpButton(PanelSel, "BotRetrocederFP", QRect(6, 456, 110, 40), text(82));
   BotImprimir = MakeFpButton(PanelSel, "BotImprimir", QRect(122, 456, 110, 40), text(36));
   botTodaFP = MakeFpButton(PanelSel, "botTodaFP", QRect(238, 456, 120, 40), text(391));
-  BotInternetC = MakeFpButton(PanelSel, "BotInternetC", QRect(364, 456, 122, 40), "www");
+  // It opens the education web page of the region chosen on the map.
+  BotInternetC = MakeFpButton(PanelSel, "BotInternetC", QRect(364, 456, 122, 40), text(821));
+  BotInternetC->setToolTip(text(174));
+  BotInternetC->setAccessibleDescription(text(174));
   connect(BotRetrocederFP, &QAbstractButton::clicked, this, &TForm8::BotRetrocederFPClick);
   connect(BotImprimir, &QAbstractButton::clicked, this, &TForm8::BotImprimirClick);
   connect(botTodaFP, &QAbstractButton::clicked, this, &TForm8::botTodaFPMouseUp);
@@ -124,12 +128,14 @@ TForm8::TForm8(AppContext& app) : ContentScreen(app, ScreenId::Form8) {
   places->onProvincesShown = [this] { BotInternetC->show(); };
   places->onPlaceShown = [this] {
     listSelFP->hide();
-    BotImprimir->show();
+    // A province's town list has nothing to print yet: the print button waits for the centres.
+    BotImprimir->setVisible(places->placeChosen());
     botTodaFP->show();
     PanelSelTit->setText(text(190) + " - " + text(places->allGrades() ? 391 : 392));
     botTodaFP->setText(text(places->allGrades() ? 392 : 391));
   };
   AttachRegionChoice(*this, QRect(600, 410, 300, 250));
+  hiddenTimers_ = new HiddenTimers(this, {places->TimerEstrellas, places->TimerParpadeo});
 
   for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, PanelCarSel, PanelFpTit, PanelEstadistica,
                                                     PanelImp, BotImprimir, botTodaFP, BotInternetC, listSelFP,
@@ -270,16 +276,13 @@ void TForm8::MenuFpTit5Click() {
 
 void TForm8::MenuFpTit6Click() {
   markMenu(6);
-  ListTitFP->show();
-  Labeltitulo->show();
-  ListPreFam->show();
   BotRetrocederFP->show();
   listSelFP->hide();
   PanelFpTit->hide();
   PanelFP->hide();
   PanelCarSel->hide();
-  PanelSelTit->setText(text(578));
-  titleSearch_->setGroupLevel(false);
+  places->TimerParpadeo->stop();
+  titleSearch_->ShowAgain();
 }
 
 void TForm8::MenuFPTitEstClick() {
@@ -426,14 +429,16 @@ void TForm8::rejaDblClick(int row) {
   botTodaFP->hide();
   BotInternetC->hide();
   byPlace_ = false;
-  titleSearch_->ForgetTitles();
+  titleSearch_->ListTitle(title);
   chooseTitle(title);
 }
 
 bool TForm8::FormCloseQuery() {
-  places->TimerEstrellas->stop();
-  places->TimerParpadeo->stop();
-  return navigation().ConfirmLeave(this);
+  // The timers stop while the question is asked; a screen that stays open goes on where it was.
+  hiddenTimers_->Pause();
+  if (navigation().ConfirmLeave(this)) return true;
+  hiddenTimers_->Resume();
+  return false;
 }
 
 void TForm8::EscapePressed() {

@@ -19,6 +19,7 @@ namespace brujula::gui {
 class FpPlacesView;
 class FpRegionChoicePanel;
 class GradientButton;
+class HiddenTimers;
 class ShadowLabel;
 
 class TForm8 : public ContentScreen {
@@ -92,6 +93,7 @@ class TForm8 : public ContentScreen {
   void PrepareFromMenu();
 
  private:
+  HiddenTimers* hiddenTimers_ = nullptr;
   void chooseTitle(int title);
   void markMenu(int button);
   void showDetails(const std::vector<DetailLine>& lines, int heading);

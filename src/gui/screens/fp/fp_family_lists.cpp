@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <algorithm>
 
 #include "gui/platform/colours.h"
 #include "gui/resources/icons.h"
@@ -94,6 +95,36 @@ void FpTitleSearch::Click(int position) {
   c_.caption->setText(Ui(family.text).trimmed() + " - " + text(307) + "...");
   c_.caption->show();
   c_.titles->setFocus();
+}
+
+void FpTitleSearch::ListTitle(int title) {
+  const FpTables& fp = state_.content.fp;
+  for (int group = 1; group <= kFamilyGroupCount; ++group) {
+    const std::vector<FamilyItem> items = GroupFamilies(fp, grade_, group, state_.text(82));
+    for (std::size_t k = 1; k < items.size(); ++k) {
+      const std::vector<int> lines = HeadTitleLines(TitleListOf(fp, grade_), items[k].head);
+      const auto at = std::find(lines.begin(), lines.end(), title);
+      if (at == lines.end()) continue;
+      groupLevel_ = true;
+      Click(group - 1);
+      Click(static_cast<int>(k));
+      c_.titles->setCurrentRow(static_cast<int>(at - lines.begin()));
+      return;
+    }
+  }
+  ShowGroups();
+  titleLines_.clear();
+}
+
+void FpTitleSearch::ShowAgain() {
+  c_.families->show();
+  c_.titles->setVisible(!groupLevel_ && titlesListed());
+  c_.caption->setVisible(!groupLevel_ && titlesListed());
+  c_.heading->setText(text(groupLevel_ ? 595 : 578));
+  if (c_.titles->isVisible())
+    c_.titles->setFocus();
+  else
+    c_.families->setFocus();
 }
 
 std::optional<int> FpTitleSearch::TitleAt(int position) const {

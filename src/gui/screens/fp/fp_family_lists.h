@@ -49,8 +49,12 @@ class FpTitleSearch {
   // The back rules put the families back without listing them again.
   void setGroupLevel(bool on) { groupLevel_ = on; }
   bool titlesListed() const { return !titleLines_.empty(); }
-  // A title reached another way (from the centres grid): the titles listed no longer lead to it.
-  void ForgetTitles() { titleLines_.clear(); }
+  // A title reached another way (from the centres grid): its group's families and its family's titles are
+  // listed, the title current, so that going back to the titles shows where it belongs. A title outside
+  // every family leaves the groups listed.
+  void ListTitle(int title);
+  // Back from a title to the lists: the families (or groups) as they were, and the titles when listed.
+  void ShowAgain();
 
  private:
   QString text(int n) const;

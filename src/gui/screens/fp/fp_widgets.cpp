@@ -259,7 +259,11 @@ void FpMap::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void FpMap::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && onClick) onClick();
+  if (event->button() != Qt::LeftButton) return;
+  // The click acts on the place it happens, even when no move came before it (a first click, a touch).
+  const QPoint p = event->position().toPoint();
+  if (onMove && rect().contains(p)) onMove(p.x() + 1, p.y() + 1);
+  if (onClick) onClick();
 }
 
 void FpMap::leaveEvent(QEvent* event) {

@@ -210,6 +210,13 @@ void TCertifica::showEvent(QShowEvent* event) {
   FormActivate();
 }
 
+// A hidden screen runs no timer; the next showing starts the assistant afresh.
+void TCertifica::hideEvent(QHideEvent* event) {
+  TimerAyuda->stop();
+  TimerAyu->stop();
+  ContentScreen::hideEvent(event);
+}
+
 void TCertifica::FormActivate() {
   PanelSelTit0->setVisible(ListSelFp->isVisible());
   LabelTit1->move(PanelSelTit0->width(), LabelTit1->y());

@@ -66,6 +66,7 @@ class TCertifica : public ContentScreen {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void EscapePressed() override { BotRetrocederFPClick(); }
 
