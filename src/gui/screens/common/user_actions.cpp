@@ -29,11 +29,12 @@ class EnterOnItem : public QObject {
 };
 
 // A double click whose first click fell on another control (which then gave way to this view, shown
-// where the pointer is) is no click here: Qt would turn it into a press and a release on the item under
-// the pointer.
+// where the pointer is), or whose first click refilled this view, is no click here: Qt would turn it into
+// a press and a release on the new item under the pointer.
 class SecondHalfOfDoubleClick : public QObject {
  public:
   explicit SecondHalfOfDoubleClick(QAbstractItemView* view) : QObject(view), view_(view) {}
+  void forgetPress() { pressSeen_ = false; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -100,6 +101,10 @@ void OnItemClick(QAbstractItemView* view, ItemAction act) {
   auto* guard = new SecondHalfOfDoubleClick(view);
   view->installEventFilter(guard);
   view->viewport()->installEventFilter(guard);
+  if (QAbstractItemModel* model = view->model()) {
+    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, guard, [guard] { guard->forgetPress(); });
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, guard, [guard] { guard->forgetPress(); });
+  }
 }
 
 void OnItemDoubleClick(QAbstractItemView* view, ItemAction act) {

@@ -1,5 +1,7 @@
 #include "gui/screens/fp/fp_widgets.h"
 
+#include "gui/screens/common/user_actions.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -82,47 +84,12 @@ QListWidgetItem* AddFpItem(QListWidget* list, const QString& text, const FpItemL
   return item;
 }
 
-namespace {
-
-// Enter on a list or grid chooses its current row; the view's own activation (which a double click also
-// sends) is not used, so a row is never chosen twice. On a list the second press of a double click is only
-// the end of one click: were it a press, a list refilled by the first click would take it as a click on its
-// new row.
-class RowChoice : public QObject {
- public:
-  RowChoice(QAbstractItemView* view, std::function<void(int)> chosen, bool singleClick)
-      : QObject(view), view_(view), chosen_(std::move(chosen)), singleClick_(singleClick) {
-    view->installEventFilter(this);
-    view->viewport()->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (singleClick_ && watched == view_->viewport() && event->type() == QEvent::MouseButtonDblClick) return true;
-    if (watched != view_ || event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    const int row = view_->currentIndex().row();
-    if (row >= 0) chosen_(row);
-    return true;
-  }
-
- private:
-  QAbstractItemView* view_;
-  std::function<void(int)> chosen_;
-  bool singleClick_;
-};
-
-}  // namespace
-
 void OnRowChosen(QListWidget* list, const std::function<void(int row)>& chosen) {
-  QObject::connect(list, &QListWidget::itemClicked, list, [list, chosen](QListWidgetItem* item) { chosen(list->row(item)); });
-  new RowChoice(list, chosen, true);
+  OnItemClick(list, [chosen](const QModelIndex& index) { chosen(index.row()); });
 }
 
 void OnGridRowChosen(QTableWidget* grid, const std::function<void(int row)>& chosen) {
-  QObject::connect(grid, &QTableWidget::cellDoubleClicked, grid, [chosen](int row, int) { chosen(row); });
-  new RowChoice(grid, chosen, false);
+  OnItemDoubleClick(grid, [chosen](const QModelIndex& index) { chosen(index.row()); });
 }
 
 int ItemValue(const QListWidgetItem* item) { return item ? item->data(FpValueRole).toInt() : 0; }
@@ -216,6 +183,12 @@ FpMap::FpMap(QWidget* parent, const char* name, const QSize& size) : QWidget(par
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
+  // A press and release on the map; the click acts on the place it happens, even when no move came before
+  // it (a first click, a touch).
+  OnWidgetClick(this, [this](const QPoint& p) {
+    if (onMove && rect().contains(p)) onMove(p.x() + 1, p.y() + 1);
+    if (onClick) onClick();
+  });
 }
 
 void FpMap::setPicture(const QImage& picture) {
@@ -256,14 +229,6 @@ void FpMap::paintEvent(QPaintEvent*) {
 void FpMap::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   if (onMove) onMove(p.x() + 1, p.y() + 1);
-}
-
-void FpMap::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  // The click acts on the place it happens, even when no move came before it (a first click, a touch).
-  const QPoint p = event->position().toPoint();
-  if (onMove && rect().contains(p)) onMove(p.x() + 1, p.y() + 1);
-  if (onClick) onClick();
 }
 
 void FpMap::leaveEvent(QEvent* event) {
