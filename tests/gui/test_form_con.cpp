@@ -138,6 +138,23 @@ class TestFormCon : public QObject {
     QVERIFY(PdfText(second).contains("Texto 340"));
   }
 
+  // At first, and on each visit with nothing open, the help panel says where to begin; a choice of the
+  // menu gives way to its own message.
+  void theHelpPanelSaysWhereToBeginUntilAChoice() {
+    QVERIFY(f->help.panel->isVisible());
+    QCOMPARE(f->help.labels[0]->text(), QString("Texto 842"));
+    QTest::mouseClick(f->Menucua, Qt::LeftButton);
+    for (int i = 0; i < 400 && f->help.TimerAyuda->isActive(); ++i) f->TimerAyudaTimer();
+    QVERIFY(f->help.labels[0]->text() != QString("Texto 842"));
+    QTest::mouseClick(f->MenuRetroCon, Qt::LeftButton);
+    p->t.dialogs.answerExec(TForm4::kYes);
+    p->menu().LabelCuesBClick();
+    p->finishDoor();
+    QVERIFY(f->help.panel->isVisible());
+    QCOMPARE(f->help.labels[0]->text(), QString("Texto 842"));
+    QVERIFY(!f->help.TimerAyuda->isActive());
+  }
+
   void showingAgainAsksWhetherToStartAfresh() {
     f->MenucuaClick();
     f->MenuRetroConClick();

@@ -66,7 +66,7 @@ const CapacityRow kCapacities[] = {
     // The FP screens: the questionnaire's "no title fits", the region web page button.
     {75, {{820, 821}}},
     // The questionnaires screens' help hints.
-    {75, {{840, 841}}},
+    {75, {{840, 842}}},
     {75, {{920, 948}}},  // the search screen
 };
 

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/text/text.h"
 #include "core/views/guidance/result_explanations.h"
@@ -186,7 +187,14 @@ void TFormCon::showEvent(QShowEvent* event) {
 
 void TFormCon::FormShow() {
   StudentName.clear();
-  if (!qualitiesFilled && !interestsFilled) return;
+  if (qualitiesFilled || interestsFilled) AskStartAfresh();
+  // With no list open yet, the help panel says where to begin.
+  const std::initializer_list<QWidget*> lists{ListCua, Listint, ListResul, ListCarreras};
+  if (std::all_of(lists.begin(), lists.end(), [](QWidget* w) { return w->isHidden(); }))
+    ShowHelpHint(help, Ui(state().text(842)));
+}
+
+void TFormCon::AskStartAfresh() {
   TForm4* form4 = app().screens.Form4;
   if (!form4 || form4->AskYesNo(Ui(state().text(329))) != TForm4::kYes) return;
   for (GradientButton* b : {Menucua, MenuGus, MenuMedia}) MarkMenuButton(b, false);

@@ -52,6 +52,8 @@ class TFormCon : public ContentScreen {
   std::unique_ptr<HelpAssistant> assistant;
 
   void FormShow();
+  // Asks whether to start afresh; yes forgets both lists and shows the whole menu.
+  void AskStartAfresh();
   void MenucuaClick();
   void MenuGusClick();
   void MenuMediaClick();
