@@ -193,15 +193,7 @@ TEST(ResultExplanations, WhichResultLinesHaveAnExplanation) {
   for (int line = 17; line <= 22; ++line) expected.push_back(line);
   expected.push_back(25);
   expected.push_back(26);
-  // The advice blocks of the groups below 6 start at line 31, one after the other.
-  int line = 31;
-  const int counts[] = {2, 3, 2, 2, 2, 2};
-  for (int g = kFirstAdviceGroup; g <= kLastAdviceGroup; ++g)
-    if (r.marks[static_cast<std::size_t>(g)].area < 6) {
-      expected.push_back(line);
-      EXPECT_EQ(FullResultLineMark(r, line).group, g);
-      line += counts[g - kFirstAdviceGroup];
-    }
+  expected.push_back(29);  // the advice heading explains every advice given
   EXPECT_EQ(explained, expected);
   EXPECT_EQ(FullResultLineMark(r, 18).group, r.ranking[1]);
   EXPECT_TRUE(FullResultLineMark(r, 18).heldBack);

@@ -68,14 +68,27 @@ class TestResultExplanations : public QObject {
     QVERIFY(f->ListresCues->isVisible());
     QCoreApplication::processEvents();
 
-    // A "¿Por qué?" beside the first-part mark, the recommendation and each ranked area.
-    for (int line : {6, 10, 17, 18, 22, 25, 26}) {
+    // A "¿Por qué?" beside the first-part mark, the recommendation, each ranked area and the advice.
+    for (int line : {6, 10, 17, 18, 22, 25, 26, 29}) {
       auto* why = f->findChild<WhyButton*>(QStringLiteral("BotPorQue%1").arg(line));
       QVERIFY2(why, qPrintable(QString::number(line)));
       QCOMPARE(why->text(), QString("\u00BFPor qu\u00E9?"));
       QVERIFY(why->accessibleName().startsWith("\u00BFPor qu\u00E9? "));
     }
     QVERIFY(!f->findChild<WhyButton*>("BotPorQue16"));
+    // The buttons are controls of the questionnaire panel a screen reader lists, shown while their line is.
+    auto* firstPartWhy = f->findChild<WhyButton*>("BotPorQue6");
+    QVERIFY(firstPartWhy->isVisible());
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(f->PanelCuestio);
+    QStringList names;
+    for (int i = 0; i < panel->childCount(); ++i)
+      if (panel->child(i)->role() == QAccessible::Button) names << panel->child(i)->text(QAccessible::Name);
+    QVERIFY2(names.contains(firstPartWhy->accessibleName()), qPrintable(names.join('\n')));
+    f->ListresCues->scrollToBottom();
+    QVERIFY(!firstPartWhy->isVisible());
+    f->ListresCues->scrollToTop();
+    QVERIFY(firstPartWhy->isVisible());
+    QVERIFY(firstPartWhy->geometry().right() <= f->ListresCues->geometry().right());
 
     // The first ranked area: the explanation opens in the detail panel and its points give the mark shown.
     auto* first = f->findChild<WhyButton*>("BotPorQue17");
@@ -178,7 +191,7 @@ class TestResultExplanations : public QObject {
     QTest::mouseClick(f->VerResul, Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(f->ListResul->isVisible());
-    QCOMPARE(f->whyButtons.size(), std::size_t{12});
+    QCOMPARE(f->whyButtons->buttons().size(), std::size_t{12});
     auto* first = f->findChild<WhyButton*>("BotPorQue1");
     QVERIFY(first);
     QCOMPARE(first->accessibleName(), "\u00BFPor qu\u00E9? " + f->ListResul->item(0, 0)->text().trimmed() + " " +

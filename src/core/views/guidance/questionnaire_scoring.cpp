@@ -52,11 +52,6 @@ std::string Cut(const std::string& text) { return Utf8Left(text, kResultLineChar
 
 std::string Label(const GuidanceTables& g, int k) { return g.ItineraryLabels[Index(k)]; }
 
-// Line n of "itinerar" among the result texts (entry k is line 29 + k).
-std::string ResultText(const GuidanceTables& g, int line) {
-  return line > 29 ? g.ResultTexts[Index(line - 29)] : std::string();
-}
-
 std::string RankingLine(const GuidanceTables& g, int area, double mark) {
   return PadToWidth(AreaName(g, area), 45) + FormatMarkW41(mark);
 }
@@ -64,6 +59,10 @@ std::string RankingLine(const GuidanceTables& g, int area, double mark) {
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
+
+std::string ResultText(const GuidanceTables& g, int line) {
+  return line > 29 ? g.ResultTexts[Index(line - 29)] : std::string();
+}
 
 int Points(int weightClass, int answerType, int option) {
   const PointsRow* row = RowOf(weightClass);

@@ -110,6 +110,9 @@ std::string FormatMarkW41(double mark);
 // Areas 1..n sorted by mark, best first; equal marks keep area order.
 std::vector<int> RankAreas(const std::vector<double>& marksByArea);
 
+// Line n (30 and later) of "itinerar" among the result texts (entry k is line 29 + k).
+std::string ResultText(const GuidanceTables& g, int line);
+
 // The recommendation text of an area (empty outside 1..13).
 std::string RecommendationText(const GuidanceTables& g, int area);
 

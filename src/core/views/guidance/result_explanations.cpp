@@ -62,17 +62,11 @@ void TallyLines(std::vector<std::string>& lines, const QuestionnaireSources& s, 
   for (const WeighedAnswer& a : held) Append(lines, AnswerLines(s, a));
 }
 
-// Advice block g (14..19) starts at this result line, or 0 when the group gives no advice.
-int AdviceBlockLine(const FullResult& result, int group) {
-  static const int kAdviceLineCounts[] = {2, 3, 2, 2, 2, 2};
-  int line = 31;
-  for (int g = kFirstAdviceGroup; g <= kLastAdviceGroup; ++g) {
-    if (result.marks[Index(g)].area >= 6) continue;
-    if (g == group) return line;
-    line += kAdviceLineCounts[g - kFirstAdviceGroup];
-  }
-  return 0;
-}
+// The result line that heads the advice (L34).
+constexpr int kAdviceHeadingLine = 29;
+
+// The first line of each advice group's block (groups 14 to 19).
+constexpr int kAdviceFirstLines[] = {35, 37, 40, 42, 44, 46};
 
 }  // namespace
 
@@ -208,8 +202,7 @@ ResultMark FullResultLineMark(const FullResult& result, int line) {
     if (rank < result.secondRanking.size())
       return {ExplainedMark::SecondPart, result.secondRanking[rank], rank > 0, kSecondPartHeading};
   }
-  for (int g = kFirstAdviceGroup; g <= kLastAdviceGroup; ++g)
-    if (line > 30 && AdviceBlockLine(result, g) == line) return {ExplainedMark::AdviceGroup, g, true, kAdviceHeading};
+  if (line == kAdviceHeadingLine) return {ExplainedMark::AdviceGroup, 0, true, kAdviceHeading};
   return {};
 }
 
@@ -236,8 +229,18 @@ std::vector<std::string> FullResultExplanation(const QuestionnaireSources& s, co
       return lines;
     }
     case ExplainedMark::AdviceGroup: {
-      AppendWrapped(lines, FillPattern(t(kAdviceHeading), {Mark(result.marks[Index(what.group)].area)}));
-      TallyLines(lines, s, result.tallies[Index(what.group)].area, true);
+      // The advice given comes from the groups marking below 6; with none, every group is explained.
+      bool anyBelow = false;
+      for (int group = kFirstAdviceGroup; group <= kLastAdviceGroup; ++group)
+        anyBelow = anyBelow || result.marks[Index(group)].area < 6;
+      for (int group = kFirstAdviceGroup; group <= kLastAdviceGroup; ++group) {
+        const double mark = result.marks[Index(group)].area;
+        if (anyBelow && mark >= 6) continue;
+        if (!lines.empty()) lines.emplace_back();
+        if (anyBelow) AppendWrapped(lines, TrimBlanks(ResultText(g, kAdviceFirstLines[group - kFirstAdviceGroup])));
+        AppendWrapped(lines, FillPattern(t(kAdviceHeading), {Mark(mark)}));
+        TallyLines(lines, s, result.tallies[Index(group)].area, anyBelow);
+      }
       return lines;
     }
   }

@@ -49,13 +49,13 @@ std::vector<std::string> AnswerLines(const QuestionnaireSources& s, const Weighe
 enum class ExplainedMark { None, FirstPart, Area, SecondPart, AdviceGroup };
 struct ResultMark {
   ExplainedMark kind = ExplainedMark::None;
-  int group = 0;         // the area or advice group
+  int group = 0;          // the area (0 for the advice, which explains every advice group)
   bool heldBack = false;  // also say what kept it lower
   int textHeading = 0;    // what the explanation says first
 };
 // The mark behind full-mode result line `line` (1-based): the first-part mark (line 6), the recommended
 // areas (10, 11), the ranked areas (17 to 22, every rank after the first also with what kept it lower),
-// the second-part ranking (25, 26) and the first line of each advice block.
+// the second-part ranking (25, 26) and the heading of the advice (29), which explains every advice given.
 ResultMark FullResultLineMark(const FullResult& result, int line);
 // The explanation of full-mode result line `line`; empty for a line without one.
 std::vector<std::string> FullResultExplanation(const QuestionnaireSources& s, const FullResult& result, int line);

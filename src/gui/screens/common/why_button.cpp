@@ -1,36 +1,21 @@
 #include "gui/screens/common/why_button.h"
 
-#include <QHBoxLayout>
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QKeyEvent>
-#include <QListWidget>
-#include <QTableWidget>
-#include <utility>
+#include <QScrollBar>
 
 #include "gui/screens/common/screen_style.h"
 
 namespace brujula::gui {
-namespace {
-
-// A see-through strip the size of the row that holds the button at its right end. It takes no mouse
-// press itself, so a press beside the button goes on to the list under it.
-QWidget* Holder(WhyButton* button) {
-  auto* holder = new QWidget;
-  holder->setAttribute(Qt::WA_NoSystemBackground);
-  auto* layout = new QHBoxLayout(holder);
-  layout->setContentsMargins(0, 1, 1, 1);
-  layout->addStretch(1);
-  layout->addWidget(button);
-  return holder;
-}
-
-}  // namespace
 
 WhyButton::WhyButton(const QString& objectName, const QString& caption, const QString& accessibleName,
                      std::function<void()> open) {
   setObjectName(objectName);
   setText(caption);
-  setAccessibleName(accessibleName);
-  setToolTip(accessibleName);
+  // Runs of blanks that line up a result's columns say nothing to a screen reader.
+  setAccessibleName(accessibleName.simplified());
+  setToolTip(accessibleName.simplified());
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::StrongFocus);
   setFont(ScreenFont(8));
@@ -46,12 +31,64 @@ void WhyButton::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
-void PlaceBesideRow(QListWidget* list, int row, WhyButton* button) {
-  list->setItemWidget(list->item(row), Holder(button));
+WhyColumn::WhyColumn(QAbstractItemView* view, int column) : QObject(view), view_(view), column_(column) {
+  view_->installEventFilter(this);
+  view_->viewport()->installEventFilter(this);
+  connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, &WhyColumn::relayout);
 }
 
-void PlaceInCell(QTableWidget* grid, int row, int column, WhyButton* button) {
-  grid->setCellWidget(row, column, Holder(button));
+WhyColumn::~WhyColumn() = default;
+
+void WhyColumn::clear() {
+  for (auto& [row, button] : buttons_) delete button;
+  buttons_.clear();
+}
+
+void WhyColumn::add(int row, WhyButton* button) {
+  button->setParent(view_->parentWidget());
+  QWidget* previous = buttons_.empty() ? static_cast<QWidget*>(view_) : buttons_.back().second;
+  QWidget::setTabOrder(previous, button);
+  buttons_.emplace_back(row, button);
+  relayout();
+}
+
+WhyButton* WhyColumn::button(int row) const {
+  for (const auto& [r, button] : buttons_)
+    if (r == row) return button;
+  return nullptr;
+}
+
+void WhyColumn::relayout() {
+  if (buttons_.empty() || laying_) return;
+  laying_ = true;
+  view_->doItemsLayout();
+  const QRect area = view_->viewport()->rect();
+  const bool shown = view_->isVisibleTo(view_->parentWidget());
+  for (auto& [row, button] : buttons_) {
+    const QRect cell = view_->visualRect(view_->model()->index(row, column_));
+    const bool inView = shown && cell.isValid() && area.contains(cell);
+    if (inView) {
+      const QPoint at(std::min(cell.right(), area.right()) - button->width() - 1,
+                      cell.top() + (cell.height() - button->height()) / 2);
+      button->move(view_->viewport()->mapTo(view_->parentWidget(), at));
+      button->raise();
+    }
+    button->setVisible(inView);
+  }
+  laying_ = false;
+}
+
+bool WhyColumn::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Resize:
+    case QEvent::Move:
+      if (watched == view_ || watched == view_->viewport()) relayout();
+      break;
+    default: break;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace brujula::gui

@@ -171,6 +171,7 @@ TForm2::TForm2(AppContext& app) : ContentScreen(app, ScreenId::Form2) {
   connect(ListresCues, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ListresCuesClick(ListresCues->row(item)); });
   ListresCues->hide();
+  whyButtons = new WhyColumn(ListresCues, 0);
 
   BotResCues = PushButton(PanelCuestio, "BotResCues", QString(), QRect(8, 548, 120, 32));
   AcabarCues = PushButton(PanelCuestio, "AcabarCues", QString(), QRect(136, 548, 110, 32));
@@ -431,9 +432,8 @@ std::vector<std::string> TForm2::ExplanationOf(int line) const {
 }
 
 void TForm2::AddWhyButtons() {
-  whyButtons.clear();  // the old ones went with the list's items
+  whyButtons->clear();
   const ProgramState& s = state();
-  QWidget* previous = ListresCues;
   for (int line = 1; line <= static_cast<int>(resultLines.size()); ++line) {
     const bool explained = fullResult ? FullResultLineMark(*fullResult, line).kind != ExplainedMark::None
                                       : shortFirstPart && line == kShortVerdictLine;
@@ -441,10 +441,7 @@ void TForm2::AddWhyButtons() {
     const std::string name = FillPattern(s.text(kWhyNameText), {TrimBlanks(resultLines[static_cast<std::size_t>(line - 1)])});
     auto* button = new WhyButton(QStringLiteral("BotPorQue%1").arg(line), Ui(s.text(kWhyCaptionText)), Ui(name),
                                  [this, line] { BotPorQueClick(line); });
-    PlaceBesideRow(ListresCues, line - 1, button);
-    QWidget::setTabOrder(previous, button);
-    previous = button;
-    whyButtons.push_back(button);
+    whyButtons->add(line - 1, button);
   }
 }
 
@@ -532,10 +529,8 @@ void TForm2::ListCarClick() { BotCerrarMouseUp(); }
 void TForm2::BotCerrarMouseUp() {
   PanelCar->hide();
   // Back to the "¿Por qué?" button the explanation was opened from.
-  if (explainedLine != 0)
-    for (WhyButton* button : whyButtons)
-      if (button->objectName() == QStringLiteral("BotPorQue%1").arg(explainedLine) && button->isVisible())
-        button->setFocus();
+  if (WhyButton* button = explainedLine != 0 ? whyButtons->button(explainedLine - 1) : nullptr)
+    if (button->isVisible()) button->setFocus();
   explainedLine = 0;
 }
 

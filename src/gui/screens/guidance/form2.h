@@ -26,7 +26,7 @@ namespace brujula::gui {
 
 class GradientButton;
 class TiledPicture;
-class WhyButton;
+class WhyColumn;
 
 class TForm2 : public ContentScreen {
   Q_OBJECT
@@ -144,7 +144,7 @@ class TForm2 : public ContentScreen {
   std::vector<std::string> resultLines;  // ResultLines shown now
   std::vector<std::string> detailLines;  // the area detail shown in PanelCar
   std::optional<MarkTally> shortFirstPart;     // what made the first-part verdict shown now
-  std::vector<WhyButton*> whyButtons;          // beside the result lines that have an explanation
+  WhyColumn* whyButtons = nullptr;             // beside the result lines that have an explanation
   std::vector<std::string> explanationLines;  // the explanation shown in PanelCar
   int explainedLine = 0;                       // its result line; 0 when PanelCar shows a detail
 

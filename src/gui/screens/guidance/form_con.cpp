@@ -144,6 +144,7 @@ TFormCon::TFormCon(AppContext& app) : ContentScreen(app, ScreenId::FormCon) {
   SetBackground(ListResul, kAqua);
   connect(ListResul, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ListResulClick(row); });
   ListResul->hide();
+  whyButtons = new WhyColumn(ListResul, 0);
 
   ListCarreras = new QListWidget(PanelListCon);
   ListCarreras->setObjectName("ListCarreras");
@@ -289,18 +290,14 @@ void TFormCon::ShowRanking(const AdviceMarks& marks, const QString& title) {
     ListResul->setItem(r, 0, name);
     ListResul->setItem(r, 1, new QTableWidgetItem(Ui(lastRanking.marks[i])));
   }
-  whyButtons.clear();  // the grid's items took the old ones with them
+  whyButtons->clear();
   const ProgramState& s = state();
-  QWidget* previous = ListResul;
   for (int r = 0; r < kAdviceAreas; ++r) {
     const std::string line = TrimBlanks(lastRanking.names[static_cast<std::size_t>(r)]) + " " +
                              TrimBlanks(lastRanking.marks[static_cast<std::size_t>(r)]);
     auto* button = new WhyButton(QStringLiteral("BotPorQue%1").arg(r + 1), Ui(s.text(kWhyCaptionText)),
                                  Ui(FillPattern(s.text(kWhyNameText), {line})), [this, r] { BotPorQueClick(r); });
-    PlaceInCell(ListResul, r, 0, button);
-    QWidget::setTabOrder(previous, button);
-    previous = button;
-    whyButtons.push_back(button);
+    whyButtons->add(r, button);
   }
   ListResul->show();
 }
@@ -373,8 +370,7 @@ void TFormCon::ListCarrerasClick() {
   ListCarreras->hide();
   ListResul->show();
   // Back to the "¿Por qué?" button the explanation was opened from.
-  if (explainedRow >= 0 && static_cast<std::size_t>(explainedRow) < whyButtons.size())
-    whyButtons[static_cast<std::size_t>(explainedRow)]->setFocus();
+  if (WhyButton* button = whyButtons->button(explainedRow)) button->setFocus();
   explainedRow = -1;
 }
 

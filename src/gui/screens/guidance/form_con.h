@@ -20,7 +20,7 @@ namespace brujula::gui {
 
 class GradientButton;
 class ShadowLabel;
-class WhyButton;
+class WhyColumn;
 
 class TFormCon : public ContentScreen {
   Q_OBJECT
@@ -81,7 +81,7 @@ class TFormCon : public ContentScreen {
   AdviceRanking lastRanking;
   std::vector<bool> qualitySelection;  // what the marks were computed from
   std::vector<bool> interestSelection;
-  std::vector<WhyButton*> whyButtons;  // one beside each ranking row
+  WhyColumn* whyButtons = nullptr;     // one beside each ranking row
   int explainedRow = -1;               // the row whose explanation ListCarreras shows
   QString StudentName;
 

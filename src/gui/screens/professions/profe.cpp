@@ -136,6 +136,8 @@ Tprofe::Tprofe(AppContext& app) : ContentScreen(app, ScreenId::profe) {
   connect(ListSel, &QListWidget::itemSelectionChanged, this, [this] {
     if (!applying_) ListSelClick(ListSel->currentRow());
   });
+  whyActivities = new WhyColumn(ListResulAct, 0);
+  whyProfessions = new WhyColumn(ListResulProf, 0);
   // The keyboard moves through the results as the pointer does.
   connect(ListResulAct, &QListWidget::currentRowChanged, this, [this](int row) { ShowActivity(row); });
   connect(ListResulProf, &QListWidget::currentRowChanged, this, [this](int row) { ShowProfession(row); });
@@ -392,22 +394,18 @@ void Tprofe::ShowResults() {
 }
 
 void Tprofe::AddWhyButtons() {
-  whyButtons.clear();  // the old ones went with the lists' items
   const ProgramState& s = state();
-  QWidget* previous = ListResulProf;
-  auto add = [&](QListWidget* list, int row, const char* name, std::function<void()> open) {
+  auto add = [&](WhyColumn* column, QListWidget* list, int row, const char* name, std::function<void()> open) {
     const std::string line = TrimBlanks(list->item(row)->text().toStdString());
-    auto* button = new WhyButton(QStringLiteral("%1%2").arg(name).arg(row), Ui(s.text(kWhyCaptionText)),
-                                 Ui(FillPattern(s.text(kWhyNameText), {line})), std::move(open));
-    PlaceBesideRow(list, row, button);
-    QWidget::setTabOrder(previous, button);
-    previous = button;
-    whyButtons.push_back(button);
+    column->add(row, new WhyButton(QStringLiteral("%1%2").arg(name).arg(row), Ui(s.text(kWhyCaptionText)),
+                                   Ui(FillPattern(s.text(kWhyNameText), {line})), std::move(open)));
   };
+  whyProfessions->clear();
   for (int row = 1; row < ListResulProf->count(); ++row)
-    add(ListResulProf, row, "BotPorQueProf", [this, row] { BotPorQueProfClick(row); });
+    add(whyProfessions, ListResulProf, row, "BotPorQueProf", [this, row] { BotPorQueProfClick(row); });
+  whyActivities->clear();
   for (int row = 1; row < ListResulAct->count(); ++row)
-    add(ListResulAct, row, "BotPorQueAct", [this, row] { BotPorQueActClick(row); });
+    add(whyActivities, ListResulAct, row, "BotPorQueAct", [this, row] { BotPorQueActClick(row); });
 }
 
 void Tprofe::ShowExplanation(const QString& title, const std::vector<std::string>& lines) {

@@ -20,7 +20,7 @@ class QTimer;
 namespace brujula::gui {
 
 class GradientButton;
-class WhyButton;
+class WhyColumn;
 
 class Tprofe : public ContentScreen {
   Q_OBJECT
@@ -90,7 +90,8 @@ class Tprofe : public ContentScreen {
   std::vector<ActivityScore> ranking;
   std::vector<int> resultProfessions;  // profession of item k + 1 of ListResulProf
   ProfessionsAnswers answersKept;      // what the results came from: kept statements, pages, final list
-  std::vector<WhyButton*> whyButtons;
+  WhyColumn* whyActivities = nullptr;  // beside the activities and the professions
+  WhyColumn* whyProfessions = nullptr;
   bool frozen = false;
   QString studentName;
   LineTable printTable = MakePrintTable();
