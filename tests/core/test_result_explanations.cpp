@@ -198,6 +198,14 @@ TEST(ResultExplanations, WhichResultLinesHaveAnExplanation) {
   EXPECT_EQ(FullResultLineMark(r, 18).group, r.ranking[1]);
   EXPECT_TRUE(FullResultLineMark(r, 18).heldBack);
   EXPECT_EQ(FullResultLineMark(r, 26).group, r.secondRanking[1]);
+  // The area detail of each rank ends with the explanation of its ranked line.
+  for (int rank = 1; rank <= 6; ++rank) {
+    Lines detail = FullResultExplanation(f.sources(), r, kFirstRankedLine + rank - 1);
+    detail.insert(detail.begin(), "");
+    EXPECT_EQ(RankDetailExplanation(f.sources(), r, rank), detail) << rank;
+  }
+  EXPECT_TRUE(RankDetailExplanation(f.sources(), r, 0).empty());
+  EXPECT_TRUE(RankDetailExplanation(f.sources(), r, 7).empty());
   // Everything explained also follows the results in print, each under its line.
   const Lines all = FullResultExplanations(f.sources(), r);
   EXPECT_NE(std::find(all.begin(), all.end(), "T962"), all.end());

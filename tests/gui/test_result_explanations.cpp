@@ -125,6 +125,18 @@ class TestResultExplanations : public QObject {
     QVERIFY(f->PanelCar->isVisible());
     QVERIFY(f->BotImpTit->isVisible());
     QCOMPARE(f->ListCar->item(0)->text().trimmed(), rankedLine.left(45).trimmed());
+    // The studies come first, as before; the same explanation follows them, on screen and in its print.
+    const QStringList detail = ListTexts(f->ListCar);
+    const int whyAt = detail.indexOf(why[0]);
+    QVERIFY2(whyAt > 1, qPrintable(detail.join('\n')));
+    QCOMPARE(detail.mid(whyAt), why);
+    QVERIFY(detail[whyAt - 1].isEmpty());
+    const QString detailPdf = QString::fromStdString(p->folder.path()) + "detail.pdf";
+    p->t.dialogs.answerPrinter(true, detailPdf);
+    QTest::mouseClick(f->BotImpTit, Qt::LeftButton);
+    const QString detailPrinted = PdfText(detailPdf);
+    QVERIFY2(detailPrinted.indexOf(why[0]) > detailPrinted.indexOf(detail[0].trimmed()), qPrintable(detailPrinted));
+    QVERIFY(detailPrinted.contains("Respondiste \u00AB"));
     QTest::mouseClick(f->BotCerrar, Qt::LeftButton);
 
     // Print: the results as before, then the explanations.
@@ -181,9 +193,7 @@ class TestResultExplanations : public QObject {
   }
 
   void adviceRankingsSayWhichQualitiesAndInterestsCounted() {
-    p->menu().show();
-    p->menu().LabelCuesBClick();
-    p->finishDoor();
+    openDoor(p->menu().LabelCuesB);
     TFormCon* f = p->t.ctx.screens.FormCon;
     QTest::mouseClick(f->Menucua, Qt::LeftButton);
     click(f->ListCua, 2);  // quality 3 brings 1 and 2 along
@@ -257,9 +267,7 @@ class TestResultExplanations : public QObject {
   }
 
   void professionsResultsSayWhichChoicesLedToThem() {
-    p->menu().show();
-    p->menu().LabelProfeClick();
-    p->finishDoor();
+    openDoor(p->menu().LabelProfe);
     Tprofe* f = p->t.ctx.screens.profe;
     auto answer = [&](GradientButton* button) {
       for (int tick = 0; tick < 40; ++tick) f->TimerFraseTimer();  // the panel opens
@@ -322,10 +330,15 @@ class TestResultExplanations : public QObject {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
   }
 
-  TForm2* openInterestsQuestionnaire() {
+  // The main menu's door clicked, and its animation played to the end.
+  void openDoor(QLabel* door) {
     p->menu().show();
-    p->menu().LabelCuesEClick();
+    QTest::mouseClick(door, Qt::LeftButton, {}, QPoint(10, 10));
     p->finishDoor();
+  }
+
+  TForm2* openInterestsQuestionnaire() {
+    openDoor(p->menu().LabelCuesE);
     TForm2* f = p->t.ctx.screens.Form2;
     QTest::mouseClick(f->botCuestio, Qt::LeftButton);
     return f;

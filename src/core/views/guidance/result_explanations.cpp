@@ -247,6 +247,13 @@ std::vector<std::string> FullResultExplanation(const QuestionnaireSources& s, co
   return lines;
 }
 
+std::vector<std::string> RankDetailExplanation(const QuestionnaireSources& s, const FullResult& result, int rank) {
+  if (rank < 1 || rank > kLastRankedLine - kFirstRankedLine + 1) return {};
+  std::vector<std::string> why = FullResultExplanation(s, result, kFirstRankedLine + rank - 1);
+  if (!why.empty()) why.insert(why.begin(), std::string());
+  return why;
+}
+
 std::vector<std::string> FirstPartExplanation(const QuestionnaireSources& s, const MarkTally& firstPart) {
   std::vector<std::string> lines;
   AppendWrapped(lines, FillPattern(s.texts(kAttitudeHeading), {Mark(firstPart.mark())}));

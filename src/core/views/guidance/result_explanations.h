@@ -59,6 +59,9 @@ struct ResultMark {
 ResultMark FullResultLineMark(const FullResult& result, int line);
 // The explanation of full-mode result line `line`; empty for a line without one.
 std::vector<std::string> FullResultExplanation(const QuestionnaireSources& s, const FullResult& result, int line);
+// The area detail of rank r (1..6): an empty line, then the explanation of that ranked line, to follow
+// the detail's studies on screen and in print; empty outside the ranks.
+std::vector<std::string> RankDetailExplanation(const QuestionnaireSources& s, const FullResult& result, int rank);
 // The first-part verdict (short-mode result line 4): the answers that weighed most on the attitude mark.
 constexpr int kShortVerdictLine = 4;
 std::vector<std::string> FirstPartExplanation(const QuestionnaireSources& s, const MarkTally& firstPart);

@@ -515,10 +515,13 @@ void TForm2::ListresCuesMouseMove(const QPoint& pos) {
 void TForm2::ListresCuesClick(int row) {
   const int line = row + 1;
   if (!fullResult || line < kFirstRankedLine || line > kLastRankedLine) return;
-  detailLines = RankDetailLines(sources(), *fullResult, line - kFirstRankedLine + 1);
+  const int rank = line - kFirstRankedLine + 1;
+  detailLines = RankDetailLines(sources(), *fullResult, rank);
+  detailWhy = RankDetailExplanation(sources(), *fullResult, rank);
   explainedLine = 0;
   ListCar->clear();
   for (const std::string& text : detailLines) ListCar->addItem(Ui(text));
+  for (const std::string& text : detailWhy) ListCar->addItem(Ui(text));
   BotImpTit->show();
   PanelCar->show();
   PanelCar->raise();
@@ -536,7 +539,9 @@ void TForm2::BotCerrarMouseUp() {
 
 void TForm2::BotImpTitMouseUp() {
   if (detailLines.empty()) return;
-  PrintReportLines(app(), this, AreaDetailReport(state().textSlots, detailLines), false, 10);
+  PrintLines report = AreaDetailReport(state().textSlots, detailLines);
+  report.entries.insert(report.entries.end(), detailWhy.begin(), detailWhy.end());
+  PrintReportLines(app(), this, report, false, 10);
 }
 
 bool TForm2::AskReportName() {

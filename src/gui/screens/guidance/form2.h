@@ -143,6 +143,7 @@ class TForm2 : public ContentScreen {
   std::optional<FullResult> fullResult;
   std::vector<std::string> resultLines;  // ResultLines shown now
   std::vector<std::string> detailLines;  // the area detail shown in PanelCar
+  std::vector<std::string> detailWhy;    // why the area has its mark, shown and printed after its detail
   std::optional<MarkTally> shortFirstPart;     // what made the first-part verdict shown now
   WhyColumn* whyButtons = nullptr;             // beside the result lines that have an explanation
   std::vector<std::string> explanationLines;  // the explanation shown in PanelCar
