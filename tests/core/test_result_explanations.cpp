@@ -100,11 +100,24 @@ TEST(ResultExplanations, AnswersPlusTheBaseGiveExactlyEveryMark) {
       const std::string shown = r.lines[static_cast<std::size_t>(kFirstRankedLine + rank - 2)];
       EXPECT_EQ(shown.substr(shown.size() - 4), FormatMarkW41(MarkFromAnswers(r.tallies[static_cast<std::size_t>(area)].area)));
     }
+    for (int rank = 1; rank <= 2; ++rank) {
+      const int area = r.secondRanking[static_cast<std::size_t>(rank - 1)];
+      const std::string shown = r.lines[static_cast<std::size_t>(24 + rank - 1)];
+      EXPECT_EQ(shown.substr(shown.size() - 4),
+                FormatMarkW41(MarkFromAnswers(r.tallies[static_cast<std::size_t>(area)].secondPart)));
+    }
+    EXPECT_EQ(r.lines[5].substr(r.lines[5].size() - 4), FormatMarkW41(MarkFromAnswers(r.firstPart)));
     // The first part alone: the verdict's mark is its answers' mark too.
     bool retry = true;
     const ShortResult s = BuildShortResult(f.sources(), answers, retry);
     EXPECT_EQ(MarkFromAnswers(s.firstPart), s.firstPartMark);
     EXPECT_EQ(s.firstPartMark, r.firstPartMark);
+    // The advice groups of the first part alone (no base): their answers give their marks.
+    for (int g = kFirstAdviceGroup; g <= kLastAdviceGroup; ++g) {
+      const AdviceMark m = AdviceGroupMark(f.sources(), answers, g, kFirstPartLength);
+      if (!m.defined) continue;
+      EXPECT_EQ(MarkFromAnswers(AdviceGroupTally(f.sources(), answers, g, kFirstPartLength)), m.mark) << g;
+    }
   }
 }
 
@@ -240,14 +253,25 @@ TEST(AdviceExplanations, TheChosenItemsGiveTheMarkAndImpliedOnesAreMarked) {
   chosen.qualities[1] = chosen.qualities[2] = chosen.qualities[3] = true;  // 3 clicked, 1 and 2 with it
   chosen.qualities[7] = true;
   chosen.interests[4] = true;
-  chosen.qualityMarks = AdviceAreaMarks(f.u.QualityGroups, chosen.qualities);
-  chosen.interestMarks = AdviceAreaMarks(f.u.InterestGroups, chosen.interests);
-  for (int area = 1; area <= 12; ++area) {
-    for (bool qualities : {true, false}) {
-      const AdviceTally t = AdviceAreaTally(qualities ? f.u.QualityGroups : f.u.InterestGroups,
-                                            qualities ? chosen.qualities : chosen.interests, area);
-      const double mark = 10.0 * (t.countBase + static_cast<int>(t.counted.size())) / static_cast<double>(t.items.size());
-      EXPECT_EQ(mark, (qualities ? chosen.qualityMarks : chosen.interestMarks)[static_cast<std::size_t>(area)]);
+  // The items counted, with the base the mark starts from, give every area's mark, whatever was chosen.
+  AdviceSelections all;
+  all.qualities.assign(21, true);
+  all.interests.assign(21, true);
+  AdviceSelections nothing;
+  nothing.qualities.assign(21, false);
+  nothing.interests.assign(21, false);
+  for (AdviceSelections* set : {&nothing, &all, &chosen}) {
+    set->qualityMarks = AdviceAreaMarks(f.u.QualityGroups, set->qualities);
+    set->interestMarks = AdviceAreaMarks(f.u.InterestGroups, set->interests);
+    for (int area = 1; area <= 12; ++area) {
+      for (bool qualities : {true, false}) {
+        const AdviceTally t = AdviceAreaTally(qualities ? f.u.QualityGroups : f.u.InterestGroups,
+                                              qualities ? set->qualities : set->interests, area);
+        const double mark =
+            10.0 * (t.countBase + static_cast<int>(t.counted.size())) / static_cast<double>(t.items.size());
+        EXPECT_EQ(mark, (qualities ? set->qualityMarks : set->interestMarks)[static_cast<std::size_t>(area)])
+            << area;
+      }
     }
   }
   // Area 4 lists quality 7 twice: it counts twice.
@@ -301,13 +325,38 @@ TEST(ProfessionsExplanations, ThePagesChoicesGiveTheScoreWithTheirPoints) {
   ProfessionsAnswers answers;
   answers.kept = {1, 2};
   answers.pages = DealCandidates(CandidateStatements(p, KeptCodes(p, answers.kept)));
+  // For every final choice the points listed for an activity add up to its score, and its explanation
+  // heading says that score; an activity the choices never named is not ranked and lists nothing.
+  const std::vector<std::pair<std::string, std::vector<FinalItem>>> choices = {
+      {"none chosen", {{1, false}, {2, false}, {3, false}}},
+      {"first chosen", {{1, true}, {2, false}, {3, false}}},
+      {"all chosen", {{1, true}, {2, true}, {3, true}}},
+      {"code B only", {{3, true}}},
+      {"equal scores", {{2, false}, {1, false}}},
+      {"empty list", {}}};
+  for (const auto& [name, items] : choices) {
+    SCOPED_TRACE(name);
+    answers.finalItems = items;
+    const auto ranked = RankActivities(p, items);
+    for (int activity = 1; activity <= p.ActivityCount; ++activity) {
+      double sum = 0;
+      for (const ActivityContribution& part : ActivityTallyOf(p, activity, items).parts) sum += part.points;
+      const auto at = std::find_if(ranked.begin(), ranked.end(), [&](const ActivityScore& a) { return a.activity == activity; });
+      EXPECT_EQ(at != ranked.end() ? at->score : 0.0, sum) << activity;
+      EXPECT_EQ(ActivityExplanation(state.textSlots, p, answers, activity)[0],
+                ActivityName(p, activity) + ": " + FormatPoints(sum) + " puntos");
+    }
+  }
+  // Equal scores: Salud (1.0 by code A of item 1) and Informática (1.0 by item 2) in file order, Ciencia
+  // (0.5 by code B of item 1) after them.
+  const auto tied = RankActivities(p, {{2, false}, {1, false}});
+  ASSERT_EQ(tied.size(), 3u);
+  EXPECT_EQ(tied[0].activity, 1);
+  EXPECT_EQ(tied[1].activity, 2);
+  EXPECT_EQ(tied[2].activity, 3);
+
   answers.finalItems = {{1, true}, {2, false}, {3, false}};
   const auto ranking = RankActivities(p, answers.finalItems);
-  for (const ActivityScore& a : ranking) {
-    double sum = 0;
-    for (const ActivityContribution& part : ActivityTallyOf(p, a.activity, answers.finalItems).parts) sum += part.points;
-    EXPECT_EQ(sum, a.score) << a.activity;
-  }
   EXPECT_EQ(PageOfStatement(answers.pages, 1), 1);
   EXPECT_EQ(PageOfStatement(answers.pages, 9), 0);
   EXPECT_EQ(LeadingLongStatements(p, answers.kept, 1), std::vector<int>{1});
