@@ -10,9 +10,9 @@
 
 #include "fixtures/full_capacity.h"
 #include "fixtures/minimal_folder.h"
-#include "gui/screens/fp/fini_pro.h"
-#include "gui/screens/fp/form3.h"
-#include "gui/screens/fp/form8.h"
+#include "gui/screens/fp/basic_fp_screen.h"
+#include "gui/screens/fp/fp_titles_screen.h"
+#include "gui/screens/fp/fp_by_region_screen.h"
 #include "gui/screens/fp/fp_places_view.h"
 #include "gui/screens/fp/fp_widgets.h"
 #include "helpers/started_program.h"
@@ -56,7 +56,7 @@ void BM_ShowTheGridOfAProvince(benchmark::State& st) {
     st.SkipWithError("the start-up failed");
     return;
   }
-  TForm3& f = *p.t.ctx.screens.Form3;
+  FpTitlesScreen& f = *p.t.ctx.screens.Form3;
   p.t.ctx.navigation.Open(ScreenId::Form3, ScreenId::form0);
   f.botLug2Click();
   std::vector<FpGridRow> rows;

@@ -10,7 +10,7 @@
 #include "fixtures/minimal_folder.h"
 #include "fixtures/temp_folder.h"
 #include "gui/platform/report_printer.h"
-#include "gui/screens/university/form1.h"
+#include "gui/screens/university/university_screen.h"
 #include "gui/startup/picture_loader.h"
 #include "gui/startup/screen_creation.h"
 
@@ -65,7 +65,7 @@ FullProgram& Program() {
 // degree's universities: four switches an iteration (and three steps back).
 void BM_UniversityScreenSwitches(benchmark::State& st) {
   FullProgram& p = Program();
-  TForm1& f = *p.ctx.screens.Form1;
+  UniversityScreen& f = *p.ctx.screens.Form1;
   f.show();
   p.state.masks->mapa.set(60, 70, 5);
   for (auto _ : st) {
@@ -88,7 +88,7 @@ BENCHMARK(BM_UniversityScreenSwitches)->Unit(benchmark::kMillisecond);
 // A branch of knowledge and its degrees' grid, the largest list of the screen.
 void BM_UniversityBranchSwitch(benchmark::State& st) {
   FullProgram& p = Program();
-  TForm1& f = *p.ctx.screens.Form1;
+  UniversityScreen& f = *p.ctx.screens.Form1;
   f.show();
   for (auto _ : st) {
     f.ListramasClick(6);

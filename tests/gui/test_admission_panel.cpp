@@ -21,7 +21,7 @@
 #include "gui/platform/colours.h"
 #include "gui/platform/gradient_button.h"
 #include "gui/screens/university/admission_panel.h"
-#include "gui/screens/university/form1.h"
+#include "gui/screens/university/university_screen.h"
 #include "helpers/accessible_texts.h"
 #include "helpers/pdf_text.h"
 #include "helpers/started_program.h"
@@ -34,7 +34,7 @@ class TestAdmissionPanel : public QObject {
   Q_OBJECT
 
   std::unique_ptr<StartedProgram> p;
-  TForm1* f = nullptr;
+  UniversityScreen* f = nullptr;
   AdmissionPanel* c = nullptr;
   QString text(int n) const { return Ui(TrimTrailingSpaces(p->t.state.text(n))); }
   void shot(const char* name) {

@@ -27,9 +27,9 @@
 #include "core/views/guidance/itineraries_diagram.h"
 #include "gui/platform/colours.h"
 #include "gui/screens/common/screen_style.h"
-#include "gui/screens/dialogs/form4.h"
-#include "gui/screens/guidance/form2.h"
-#include "gui/screens/menu/form0.h"
+#include "gui/screens/dialogs/question_dialog.h"
+#include "gui/screens/guidance/itineraries_screen.h"
+#include "gui/screens/menu/main_menu.h"
 #include "gui/startup/picture_loader.h"
 #include "gui/startup/screen_creation.h"
 #include "helpers/layout_check.h"
@@ -76,7 +76,7 @@ QStringList DegreeNames(const UniversityTables& u) {
   return names;
 }
 
-LayoutRules Rules(TForm2& form2) {
+LayoutRules Rules(ItinerariesScreen& form2) {
   LayoutRules rules;
   // The degree names in the university grid are cut to its column: the whole name is the longest degree
   // name that begins with what is shown.
@@ -176,7 +176,7 @@ class TestLayout : public QObject {
  private:
   // ---- walking -------------------------------------------------------------------------------------
 
-  Tform0& menu() { return *p->ctx.screens.form0; }
+  MainMenu& menu() { return *p->ctx.screens.form0; }
 
   // The content screen in front (the stars map beside the university screen is not one).
   QWidget* shownScreen() {
@@ -509,7 +509,7 @@ class TestLayout : public QObject {
 
   void walkDialogs() {
     openDoor(1);
-    p->dialogs.answerExec(TForm4::kNo, [this](QDialog& dialog) {
+    p->dialogs.answerExec(QuestionDialog::kNo, [this](QDialog& dialog) {
       dialog.show();
       check("leave question");
       dialog.hide();

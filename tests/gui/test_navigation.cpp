@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "gui/platform/gradient_button.h"
-#include "gui/screens/dialogs/form4.h"
-#include "gui/screens/fp/form8.h"
-#include "gui/screens/guidance/form2.h"
-#include "gui/screens/guidance/form5.h"
-#include "gui/screens/university/form1.h"
+#include "gui/screens/dialogs/question_dialog.h"
+#include "gui/screens/fp/fp_by_region_screen.h"
+#include "gui/screens/guidance/itineraries_screen.h"
+#include "gui/screens/guidance/guidance_assistant_screen.h"
+#include "gui/screens/university/university_screen.h"
 #include "helpers/started_program.h"
 
 using namespace brujula;
@@ -73,11 +73,11 @@ class TestNavigation : public QObject {
   void theLeaveQuestionEndsTheProgramOnlyOnYes() {
     Navigator& nav = p->t.ctx.navigation;
     nav.Open(ScreenId::Form1, ScreenId::form0);
-    p->t.dialogs.answerExec(TForm4::kNo);
+    p->t.dialogs.answerExec(QuestionDialog::kNo);
     QVERIFY(!nav.ConfirmLeave(p->window(ScreenId::Form1)));
     QVERIFY(!p->t.state.navigation.quitRequested);
     QCOMPARE(p->shownScreens(), QStringList{"Form1"});
-    p->t.dialogs.answerExec(TForm4::kYes);
+    p->t.dialogs.answerExec(QuestionDialog::kYes);
     QVERIFY(nav.ConfirmLeave(p->window(ScreenId::Form1)));
     QVERIFY(p->t.state.navigation.quitRequested);
     QVERIFY(!p->t.state.startupFailed());
@@ -88,19 +88,19 @@ class TestNavigation : public QObject {
   void eachDoorMakesItsScreenWhenFirstOpened() {
     p.reset();
     StartedProgram lazy(ScreenCreation::OnFirstUse);
-    Tform0& menu = lazy.menu();
+    MainMenu& menu = lazy.menu();
     menu.show();
     for (ScreenId id : {ScreenId::form0, ScreenId::Form4}) QVERIFY(lazy.window(id));
     QVERIFY(!lazy.window(ScreenId::Form1));
     QVERIFY(!lazy.window(ScreenId::Certifica));
     const struct {
-      void (Tform0::*door)();
+      void (MainMenu::*door)();
       const char* shown;
-    } doors[] = {{&Tform0::LabelCarrerasClick, "Form1"}, {&Tform0::LabelCatClick, "FormCat"},
-                 {&Tform0::LabelFpSClick, "Form8"},      {&Tform0::LabelItiClick, "Form2"},
-                 {&Tform0::LabelFPMClick, "Form3"},      {&Tform0::LabelFPipClick, "FIniPro"},
-                 {&Tform0::LabelProfeClick, "profe"},    {&Tform0::LabelCuesBClick, "FormCon"},
-                 {&Tform0::LabelCuesEClick, "Form2"},    {&Tform0::LabelAsistenteClick, "Form5"}};
+    } doors[] = {{&MainMenu::LabelCarrerasClick, "Form1"}, {&MainMenu::LabelCatClick, "FormCat"},
+                 {&MainMenu::LabelFpSClick, "Form8"},      {&MainMenu::LabelItiClick, "Form2"},
+                 {&MainMenu::LabelFPMClick, "Form3"},      {&MainMenu::LabelFPipClick, "FIniPro"},
+                 {&MainMenu::LabelProfeClick, "profe"},    {&MainMenu::LabelCuesBClick, "FormCon"},
+                 {&MainMenu::LabelCuesEClick, "Form2"},    {&MainMenu::LabelAsistenteClick, "Form5"}};
     for (const auto& d : doors) {
       (menu.*d.door)();
       lazy.finishDoor();

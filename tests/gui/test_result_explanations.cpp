@@ -17,10 +17,10 @@
 #include "core/views/guidance/result_explanations.h"
 #include "gui/platform/gradient_button.h"
 #include "gui/screens/common/why_button.h"
-#include "gui/screens/dialogs/form4.h"
-#include "gui/screens/guidance/form2.h"
-#include "gui/screens/guidance/form_con.h"
-#include "gui/screens/professions/profe.h"
+#include "gui/screens/dialogs/question_dialog.h"
+#include "gui/screens/guidance/itineraries_screen.h"
+#include "gui/screens/guidance/advice_screen.h"
+#include "gui/screens/professions/professions_screen.h"
 #include "helpers/read_back.h"
 #include "helpers/started_program.h"
 
@@ -56,7 +56,7 @@ class TestResultExplanations : public QObject {
   void cleanup() { p.reset(); }
 
   void interestsResultsSayWhyOnScreenInPrintAndInTheFile() {
-    TForm2* f = openInterestsQuestionnaire();
+    ItinerariesScreen* f = openInterestsQuestionnaire();
     QTest::mouseClick(f->BotCuestio1, Qt::LeftButton);
     // Every question answered from the keyboard: question n gets n % 4 + 1 presses of Enter.
     f->Gcuestio->setFocus();
@@ -140,7 +140,7 @@ class TestResultExplanations : public QObject {
     QTest::mouseClick(f->BotCerrar, Qt::LeftButton);
 
     // Print: the results as before, then the explanations.
-    p->t.dialogs.answerExec(TForm4::kYes, [](QDialog& d) { d.findChild<QLineEdit*>("EditNombre")->setText("Ana"); });
+    p->t.dialogs.answerExec(QuestionDialog::kYes, [](QDialog& d) { d.findChild<QLineEdit*>("EditNombre")->setText("Ana"); });
     const QString pdf = QString::fromStdString(p->folder.path()) + "results.pdf";
     p->t.dialogs.answerPrinter(true, pdf);
     QTest::mouseClick(f->ImpResul, Qt::LeftButton);
@@ -164,7 +164,7 @@ class TestResultExplanations : public QObject {
   }
 
   void theFirstPartVerdictSaysWhichAnswersWeighedMost() {
-    TForm2* f = openInterestsQuestionnaire();
+    ItinerariesScreen* f = openInterestsQuestionnaire();
     QTest::mouseClick(f->BotCuestio3, Qt::LeftButton);
     f->Gcuestio->setFocus();
     f->Gcuestio->setCurrentCell(2, 1);
@@ -194,7 +194,7 @@ class TestResultExplanations : public QObject {
 
   void adviceRankingsSayWhichQualitiesAndInterestsCounted() {
     openDoor(p->menu().LabelCuesB);
-    TFormCon* f = p->t.ctx.screens.FormCon;
+    AdviceScreen* f = p->t.ctx.screens.FormCon;
     QTest::mouseClick(f->Menucua, Qt::LeftButton);
     click(f->ListCua, 2);  // quality 3 brings 1 and 2 along
     click(f->ListCua, 6);
@@ -245,8 +245,8 @@ class TestResultExplanations : public QObject {
     QVERIFY(sawImplied);
 
     // Print: the rankings as before, then the explanations; the studies part is not wanted here.
-    p->t.dialogs.answerExec(TForm4::kYes, [](QDialog& d) { d.findChild<QLineEdit*>("EditNombre")->setText("Ana"); });
-    p->t.dialogs.answerExec(TForm4::kNo);
+    p->t.dialogs.answerExec(QuestionDialog::kYes, [](QDialog& d) { d.findChild<QLineEdit*>("EditNombre")->setText("Ana"); });
+    p->t.dialogs.answerExec(QuestionDialog::kNo);
     const QString pdf = QString::fromStdString(p->folder.path()) + "advice.pdf";
     p->t.dialogs.answerPrinter(true, pdf);
     QTest::mouseClick(f->ImpResul, Qt::LeftButton);
@@ -255,7 +255,7 @@ class TestResultExplanations : public QObject {
     QVERIFY(printed.contains("Cualidades que elegiste y cuentan"));
 
     // Save: the report as before, then the explanations.
-    p->t.dialogs.answerExec(TForm4::kYes, [](QDialog& d) { d.findChild<QLineEdit*>("EditNombre")->setText("Ana"); });
+    p->t.dialogs.answerExec(QuestionDialog::kYes, [](QDialog& d) { d.findChild<QLineEdit*>("EditNombre")->setText("Ana"); });
     const QString file = QString::fromStdString(p->folder.path()) + "Ana.TXT";
     p->t.dialogs.answerSave(file);
     QTest::mouseClick(f->grabar, Qt::LeftButton);
@@ -268,7 +268,7 @@ class TestResultExplanations : public QObject {
 
   void professionsResultsSayWhichChoicesLedToThem() {
     openDoor(p->menu().LabelProfe);
-    Tprofe* f = p->t.ctx.screens.profe;
+    ProfessionsScreen* f = p->t.ctx.screens.profe;
     auto answer = [&](GradientButton* button) {
       for (int tick = 0; tick < 40; ++tick) f->TimerFraseTimer();  // the panel opens
       QTest::mouseClick(button, Qt::LeftButton);
@@ -315,7 +315,7 @@ class TestResultExplanations : public QObject {
     QTest::keyClick(profession, Qt::Key_Return);
     QVERIFY(f->ListTit->toPlainText().contains("Sale de la frase que elegiste al final:"));
 
-    p->t.dialogs.answerExec(TForm4::kYes, [](QDialog& d) { d.findChild<QLineEdit*>("EditNombre")->setText("Ana"); });
+    p->t.dialogs.answerExec(QuestionDialog::kYes, [](QDialog& d) { d.findChild<QLineEdit*>("EditNombre")->setText("Ana"); });
     const QString pdf = QString::fromStdString(p->folder.path()) + "profe.pdf";
     p->t.dialogs.answerPrinter(true, pdf);
     QTest::mouseClick(f->BotImp, Qt::LeftButton);
@@ -337,9 +337,9 @@ class TestResultExplanations : public QObject {
     p->finishDoor();
   }
 
-  TForm2* openInterestsQuestionnaire() {
+  ItinerariesScreen* openInterestsQuestionnaire() {
     openDoor(p->menu().LabelCuesE);
-    TForm2* f = p->t.ctx.screens.Form2;
+    ItinerariesScreen* f = p->t.ctx.screens.Form2;
     QTest::mouseClick(f->botCuestio, Qt::LeftButton);
     return f;
   }

@@ -41,8 +41,8 @@
 #include "gui/platform/colours.h"
 #include "gui/platform/report_printer.h"
 #include "gui/screens/common/content_screen.h"
-#include "gui/screens/dialogs/form4.h"
-#include "gui/screens/menu/form0.h"
+#include "gui/screens/dialogs/question_dialog.h"
+#include "gui/screens/menu/main_menu.h"
 #include "gui/startup/picture_loader.h"
 #include "gui/startup/screen_creation.h"
 #include "helpers/test_platform.h"
@@ -84,8 +84,8 @@ class SoakDialogs : public testing::ScriptedDialogs {
     bool leaving = false;
     for (QLabel* label : dialog.findChildren<QLabel*>())
       if (label->isVisibleTo(&dialog) && !leaveQuestion.isEmpty() && label->text() == leaveQuestion) leaving = true;
-    const int answers[] = {TForm4::kYes, TForm4::kNo, QDialog::Accepted, QDialog::Rejected};
-    const int result = leaving ? TForm4::kNo : answers[pick(4)];
+    const int answers[] = {QuestionDialog::kYes, QuestionDialog::kNo, QDialog::Accepted, QDialog::Rejected};
+    const int result = leaving ? QuestionDialog::kNo : answers[pick(4)];
     const QString name = QStringLiteral("Nombre%1").arg(pick(1000));
     answerExec(result, [name](QDialog& d) {
       for (QLineEdit* field : d.findChildren<QLineEdit*>())

@@ -8,12 +8,12 @@
 #include "core/startup/data_startup.h"
 #include "fixtures/minimal_folder.h"
 #include "gui/screens/common/content_screen.h"
-#include "gui/screens/chart/flomce.h"
+#include "gui/screens/chart/education_chart_screen.h"
 #include "gui/screens/common/shell_screen.h"
 #include "gui/platform/fonts.h"
-#include "gui/screens/menu/form0.h"
-#include "gui/screens/university/form1.h"
-#include "gui/startup/bienvenida.h"
+#include "gui/screens/menu/main_menu.h"
+#include "gui/screens/university/university_screen.h"
+#include "gui/startup/splash_screen.h"
 #include "gui/startup/picture_loader.h"
 #include "gui/startup/screen_creation.h"
 #include "helpers/test_context.h"
@@ -62,7 +62,7 @@ class StartupTest : public QObject {
     RunDataStartup(t.state, options, loader);
     QVERIFY(!t.state.startupFailed());
 
-    TBienvenida splash(t.pictures[SharedPicture::Chica]);
+    SplashScreen splash(t.pictures[SharedPicture::Chica]);
     QCOMPARE(splash.size(), QSize(354, 154));
     QCOMPARE(splash.Label1->text(), QString("Brujula 2015/16"));
     QCOMPARE(splash.ProgressBar1->value(), 5);

@@ -10,7 +10,7 @@
 
 #include "core/startup/data_startup.h"
 #include "fixtures/minimal_folder.h"
-#include "gui/screens/menu/form0.h"
+#include "gui/screens/menu/main_menu.h"
 #include "gui/startup/picture_loader.h"
 #include "gui/startup/screen_creation.h"
 #include "helpers/test_context.h"
@@ -32,7 +32,7 @@ struct Program {
     CreateScreens(t.ctx, [](int) {});
   }
   ~Program() { DestroyScreens(t.ctx); }
-  Tform0& menu() { return *t.ctx.screens.form0; }
+  MainMenu& menu() { return *t.ctx.screens.form0; }
   QStringList saveLanguage(const char* option) {
     t.sink.messages.clear();
     menu().LabelConfigClick();

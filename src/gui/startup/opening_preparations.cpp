@@ -1,12 +1,12 @@
 #include "gui/startup/opening_preparations.h"
 
-#include "gui/screens/fp/fini_pro.h"
-#include "gui/screens/fp/form3.h"
-#include "gui/screens/fp/form8.h"
-#include "gui/screens/guidance/form2.h"
-#include "gui/screens/guidance/form5.h"
-#include "gui/screens/professions/profe.h"
-#include "gui/screens/university/form1.h"
+#include "gui/screens/fp/basic_fp_screen.h"
+#include "gui/screens/fp/fp_titles_screen.h"
+#include "gui/screens/fp/fp_by_region_screen.h"
+#include "gui/screens/guidance/itineraries_screen.h"
+#include "gui/screens/guidance/guidance_assistant_screen.h"
+#include "gui/screens/professions/professions_screen.h"
+#include "gui/screens/university/university_screen.h"
 
 namespace brujula::gui {
 namespace {

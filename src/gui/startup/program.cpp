@@ -11,8 +11,8 @@
 #include "gui/platform/gui_messages.h"
 #include "gui/platform/qt_translations.h"
 #include "gui/platform/report_printer.h"
-#include "gui/screens/menu/form0.h"
-#include "gui/startup/bienvenida.h"
+#include "gui/screens/menu/main_menu.h"
+#include "gui/startup/splash_screen.h"
 #include "gui/startup/picture_loader.h"
 #include "gui/startup/screen_creation.h"
 #include "gui/startup/start_check.h"
@@ -55,7 +55,7 @@ int RunProgram(int argc, char** argv) {
   ReportPrinter printer(messages, pictures[SharedPicture::Chica], state.text(175));
   AppContext context{state, pictures, dialogs, opener, printer};
 
-  TBienvenida splash(pictures[SharedPicture::Chica]);
+  SplashScreen splash(pictures[SharedPicture::Chica]);
   QPalette pal = splash.palette();
   pal.setColor(QPalette::Window, ToQColor(ColorCream));
   splash.setPalette(pal);

@@ -36,7 +36,7 @@ void StartedProgram::start(const std::string& programDir, int screenHeight) {
 StartedProgram::~StartedProgram() { DestroyScreens(t.ctx); }
 
 int StartedProgram::finishDoor() {
-  Tform0& m = menu();
+  MainMenu& m = menu();
   int zoomTicks = 0;
   while (m.TimerPuerta->isActive()) m.TimerPuertaTimer();
   while (m.TimerZoom->isActive() && zoomTicks < 50) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fixtures/temp_folder.h"
-#include "gui/screens/menu/form0.h"
+#include "gui/screens/menu/main_menu.h"
 #include "gui/startup/screen_creation.h"
 #include "helpers/test_context.h"
 
@@ -28,7 +28,7 @@ struct StartedProgram {
   StartedProgram(const StartedProgram&) = delete;
   StartedProgram& operator=(const StartedProgram&) = delete;
 
-  Tform0& menu() { return *t.ctx.screens.form0; }
+  MainMenu& menu() { return *t.ctx.screens.form0; }
   QWidget* window(ScreenId id) { return t.ctx.screens.window(id); }
   // Plays the whole door animation of the clicked door: 5 door frames, then the zoom until it opens.
   // Returns the zoom ticks.

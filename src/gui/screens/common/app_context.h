@@ -16,23 +16,23 @@ namespace brujula::gui {
 
 class ReportPrinter;
 
-class Tform0;
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
-class TForm7;
-class TForm8;
-class TFormCat;
-class TFormCon;
-class TFormEstGra;
-class TEstadisticas;
-class TFIniPro;
-class TCertifica;
-class Tprofe;
-class TFlomce;
+class MainMenu;
+class UniversityScreen;
+class ItinerariesScreen;
+class FpTitlesScreen;
+class QuestionDialog;
+class GuidanceAssistantScreen;
+class CutoffMarksScreen;
+class StarsMapWindow;
+class FpByRegionScreen;
+class TitlesCatalogueScreen;
+class AdviceScreen;
+class EducationStatisticsScreen;
+class FpStatisticsScreen;
+class BasicFpScreen;
+class CertificatesScreen;
+class ProfessionsScreen;
+class EducationChartScreen;
 
 // The ten pictures loaded at start-up, ImagenPicture (loaded by the main menu), three work pictures and
 // the eight talking frames of the help assistant (the main menu's walking figure).
@@ -57,23 +57,23 @@ struct Screens {
   // Set by the start-up when screens are made on first use: makes the screen `id` (EnsureScreen calls it).
   void (*makeOnFirstUse)(AppContext& app, ScreenId id) = nullptr;
 
-  Tform0* form0 = nullptr;
-  TForm6* Form6 = nullptr;
-  TEstadisticas* Estadisticas = nullptr;
-  TFormEstGra* FormEstGra = nullptr;
-  TForm7* Form7 = nullptr;
-  TForm1* Form1 = nullptr;
-  TForm8* Form8 = nullptr;
-  TFormCon* FormCon = nullptr;
-  TForm2* Form2 = nullptr;
-  TForm5* Form5 = nullptr;
-  TForm3* Form3 = nullptr;
-  TForm4* Form4 = nullptr;
-  TFIniPro* FIniPro = nullptr;
-  TCertifica* Certifica = nullptr;
-  Tprofe* profe = nullptr;
-  TFormCat* FormCat = nullptr;
-  TFlomce* Flomce = nullptr;
+  MainMenu* form0 = nullptr;
+  CutoffMarksScreen* Form6 = nullptr;
+  FpStatisticsScreen* Estadisticas = nullptr;
+  EducationStatisticsScreen* FormEstGra = nullptr;
+  StarsMapWindow* Form7 = nullptr;
+  UniversityScreen* Form1 = nullptr;
+  FpByRegionScreen* Form8 = nullptr;
+  AdviceScreen* FormCon = nullptr;
+  ItinerariesScreen* Form2 = nullptr;
+  GuidanceAssistantScreen* Form5 = nullptr;
+  FpTitlesScreen* Form3 = nullptr;
+  QuestionDialog* Form4 = nullptr;
+  BasicFpScreen* FIniPro = nullptr;
+  CertificatesScreen* Certifica = nullptr;
+  ProfessionsScreen* profe = nullptr;
+  TitlesCatalogueScreen* FormCat = nullptr;
+  EducationChartScreen* Flomce = nullptr;
 };
 
 struct AppContext {

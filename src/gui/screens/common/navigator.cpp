@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "gui/platform/colours.h"
-#include "gui/screens/dialogs/form4.h"
+#include "gui/screens/dialogs/question_dialog.h"
 #include "gui/screens/common/app_context.h"
 #include "gui/screens/common/app_context.h"
 
@@ -62,14 +62,14 @@ void Navigator::setGuidedMode(bool on) { app_.state.navigation.guidedMode = on; 
 
 bool Navigator::ConfirmLeave(QWidget* asking) {
   const QString question = Ui(app_.state.text(49));
-  int answer = TForm4::kNo;
+  int answer = QuestionDialog::kNo;
   if (app_.screens.Form4) {
     answer = app_.screens.Form4->AskYesNo(question);
   } else {
-    TForm4 dialog(app_, asking);
+    QuestionDialog dialog(app_, asking);
     answer = dialog.AskYesNo(question);
   }
-  if (answer != TForm4::kYes) return false;
+  if (answer != QuestionDialog::kYes) return false;
   Show(ScreenId::form0);
   Leave();
   return true;

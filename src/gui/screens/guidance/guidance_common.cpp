@@ -19,7 +19,7 @@
 #include "gui/resources/icons.h"
 #include "gui/screens/common/screen_style.h"
 #include "gui/platform/report_printer.h"
-#include "gui/screens/dialogs/form4.h"
+#include "gui/screens/dialogs/question_dialog.h"
 
 namespace brujula::gui {
 
@@ -77,15 +77,15 @@ void ShowHelpHint(const HelpAssistantParts& help, const QString& hint) {
 }
 
 bool AskStudentName(AppContext& app, QWidget* parent, const QString& question, QString& name) {
-  TForm4* shared = app.screens.Form4;
-  std::unique_ptr<TForm4> own;
+  QuestionDialog* shared = app.screens.Form4;
+  std::unique_ptr<QuestionDialog> own;
   if (!shared) {
-    own = std::make_unique<TForm4>(app, parent);
+    own = std::make_unique<QuestionDialog>(app, parent);
     shared = own.get();
   }
   QString typed = name;
   for (;;) {
-    if (shared->AskName(question, typed) != TForm4::kYes) return false;
+    if (shared->AskName(question, typed) != QuestionDialog::kYes) return false;
     if (!typed.trimmed().isEmpty()) break;
   }
   name = typed;

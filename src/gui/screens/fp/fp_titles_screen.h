@@ -1,0 +1,151 @@
+#pragma once
+// The intermediate-grade screen: titles by family group and family with their requirements, jobs and
+// subjects and the regions that teach them, or the centres of a place with their titles; the title and
+// place reports.
+#include <optional>
+#include <vector>
+
+#include "core/views/fp/fp_animation.h"
+#include "core/views/fp/fp_print.h"
+#include "core/views/fp/fp_titles.h"
+#include "gui/screens/common/content_screen.h"
+#include "gui/screens/fp/fp_family_lists.h"
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QTimer;
+
+namespace brujula::gui {
+
+class FpPlacesView;
+class FpRegionChoicePanel;
+class GradientButton;
+class HiddenTimers;
+
+class FpTitlesScreen : public ContentScreen, public FpQuestionnaireService {
+  Q_OBJECT
+ public:
+  explicit FpTitlesScreen(AppContext& app);
+  ~FpTitlesScreen() override;
+  // The questionnaires screen's way in: the next showing starts the intermediate-grade questionnaire.
+  void StartIntermediateQuestionnaire() override { setQuestionnaireMode(true); }
+
+  QLabel* LabelFP1 = nullptr;
+  QLabel* LabelAno = nullptr;
+  GradientButton* botTit2 = nullptr;
+  GradientButton* botLug2 = nullptr;
+  GradientButton* botSalir = nullptr;
+  QFrame* PanelSelec = nullptr;
+  QLabel* PanelSelTit = nullptr;
+  QLabel* PanelCarSel = nullptr;
+  QListWidget* ListPreFam = nullptr;
+  QListWidget* ListTit = nullptr;
+  QLabel* Labeltitulo = nullptr;
+  QListWidget* listSelFP = nullptr;
+  GradientButton* botRequisitos = nullptr;
+  GradientButton* BotPuesto = nullptr;
+  GradientButton* botAsig = nullptr;
+  GradientButton* BotRetrocederFP = nullptr;
+  GradientButton* BotImprimir = nullptr;
+  GradientButton* BotTelefono = nullptr;
+  QFrame* PanelImp = nullptr;
+  QListWidget* ListImp = nullptr;
+  GradientButton* BotAceptar = nullptr;
+  QLabel* LabelSelCom1 = nullptr;
+  QLabel* LabelSelCom2 = nullptr;
+  FpRegionChoicePanel* regionChoice = nullptr;  // PanelImp and its controls
+  FpPlacesView* places = nullptr;  // mapa, mapac, mapam, PanelMapa, ListSelLugFP, listBarcelona, BotCerrar, reja
+  // Questionnaire mode.
+  QListWidget* ListGM = nullptr;
+  QListWidget* ListGM2 = nullptr;
+  QListWidget* ListPeque = nullptr;
+  QLabel* LabelPeque = nullptr;
+  GradientButton* BitFleGMde = nullptr;
+  GradientButton* BitFleGMiz = nullptr;
+  GradientButton* BotSalirCues = nullptr;
+  GradientButton* BotImprimirCuesGM = nullptr;
+  QLabel* LabAyuGM = nullptr;
+  QLabel* HeliPeque = nullptr;
+  QTimer* TimerAyu = nullptr;
+  QTimer* TimerReduce = nullptr;
+  // Opening animation when the guidance assistant opens the screen.
+  QLabel* heliPicture = nullptr;  // the helicopter
+  QLabel* LabelBocadillo = nullptr;  // the pilot's speech bubble
+  QTimer* heli = nullptr;
+  QTimer* piloto = nullptr;
+
+  void FormActivate();
+  void botTit2Click();
+  void botLug2Click();
+  void botSalirClick();
+  void ListPreFamMouseUp(int position);
+  void BotRetroFamiClick();
+  void ListTitMouseUp(int position);
+  void BotRequisitosClick();
+  void BotPuestoClick();
+  void botAsigClick();
+  void BotRetrocederFPClick();
+  void rejaDblClick(int row);
+  void BotTelefonoClick();
+  void BotImprimirClick();
+  void BotAceptarClick();
+  void ListImpClick(int position);
+  bool FormCloseQuery() override;
+  void EscapePressed() override;
+
+  // The questionnaires screen sets questionnaire mode before it shows this screen.
+  void setQuestionnaireMode(bool on) { questionnaireMode_ = on; }
+  bool questionnaireMode() const { return questionnaireMode_; }
+  int questionnaireStep() const { return questionnaireStep_; }
+  void ListGMClick(int position);
+  void ListGM2Click(int position);
+  void ListPequeClick(int position);
+  void BitFleGMdeClick();
+  void BitFleGMizClick();
+  void BotSalirCuesClick();
+  void BotImprimirCuesGMClick();
+  void heliTimer();
+  void TimerAyuTimer();
+  void TimerReduceTimer();
+  void pilotoTimer();
+  const PrintBuffer& questionnaireBuffer() const { return questionnaireBuffer_; }
+
+  bool byTitleMode() const { return byTitle_; }
+  bool byPlaceMode() const { return byPlace_; }
+  bool groupLevel() const { return titleSearch_->groupLevel(); }
+  int selectedTitle() const { return selectedTitle_; }
+  // The main menu's door: the start state at once.
+  void PrepareFromMenu();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void chooseTitle(int title);
+  void showStart();
+  void hideDetailButtons();
+  void hideTitleButtons();
+  void printTitleReport(const ReportRegions& regions);
+  void startQuestionnaire();
+  void showAreas();
+  void hideQuestionnaire();
+  QString text(int n) const;
+
+  bool byTitle_ = false;
+  bool byPlace_ = false;
+  std::optional<FpTitleSearch> titleSearch_;  // ListPreFam, ListTit and Labeltitulo
+  int selectedTitle_ = 0;
+  bool questionnaireMode_ = false;
+  int questionnaireStep_ = 0;
+  std::vector<int> chosenAreas_;
+  std::vector<int> itemNumbers_;  // ListGM2 position -> item
+  std::vector<int> recommended_;  // step 3 titles
+  PrintBuffer questionnaireBuffer_;
+  HeliFlight flight_;
+  int reduceStep_ = 0;
+  HiddenTimers* hiddenTimers_ = nullptr;
+  void slideHelp(const QString& caption);
+};
+
+}  // namespace brujula::gui

@@ -1,0 +1,167 @@
+// The education system chart on a started program whose report lists hold a few steps, button blocks
+// and calendar cells: opened from the questionnaires screen, walked to step 9 and back to 5, with an
+// information list, the calendar, and the way back.
+#include <QAccessible>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "fixtures/minimal_folder.h"
+#include "gui/platform/gradient_button.h"
+#include "gui/screens/chart/education_chart_screen.h"
+#include "gui/screens/guidance/itineraries_screen.h"
+#include "helpers/read_back.h"
+#include "helpers/started_program.h"
+
+using namespace brujula;
+using namespace brujula::gui;
+using brujula::gui::testing::ListTexts;
+using brujula::gui::testing::PdfText;
+using brujula::gui::testing::StartedProgram;
+
+namespace {
+
+std::string WriteChartFolder(fixtures::TempFolder& folder) {
+  const std::string data = fixtures::WriteMinimalDataFolder(folder);
+  std::string informa;
+  for (int n = 1; n <= 53; ++n) informa += "  -Texto l" + std::to_string(n) + "\r\n";
+  for (int s = 0; s <= 9; ++s) informa += std::to_string(50 + s) + "Paso " + std::to_string(s) + "\r\n";
+  informa += "55-Con vi\xF1" "eta\r\n30Optativas de cuarto\r\n70Curso\r\n712016/17\r\n95Fin\r\n";
+  informa += "51  Una l\xEDnea roja tan larga que no cabe en el panel de la izquierda de ning\xFAn modo\r\n";
+  informa += "51-Una vi\xF1" "eta tan larga que tampoco cabe en el panel de la izquierda de la pantalla\r\n";
+  folder.write("brujula15_16/cas/informa_l", informa);
+  folder.write("brujula15_16/cas/materias_l", " 3F\xEDsica\r\n 3Qu\xEDmica\r\n30Optativa\r\n");
+  return data;
+}
+
+}  // namespace
+
+class TestEducationChartScreen : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    p = std::make_unique<StartedProgram>(768, WriteChartFolder);
+    p->menu().show();
+    p->menu().LabelItiClick();
+    p->finishDoor();
+    p->t.ctx.screens.Form2->BotLOMCEClick();
+    f = p->t.ctx.screens.Flomce;
+  }
+  void cleanup() { p.reset(); }
+
+  void theStepsAreWalkedWithTheArrows() {
+    QCOMPARE(p->shownScreens(), QStringList{"Flomce"});
+    QCOMPARE(ListTexts(f->ListExplica), QStringList({"Paso 0", "", "       Texto l44"}));
+    QVERIFY(!f->BitFleIz->isEnabled());
+    QCOMPARE(f->LabelLOMCE->text(), QString("Texto l42"));
+    for (int s = 1; s <= 9; ++s) f->BitFleDeClick();
+    QCOMPARE(f->step, 9);
+    QVERIFY(!f->BitFleDe->isEnabled());
+    QCOMPARE(ListTexts(f->ListExplica), QStringList({"Paso 9", ""}));
+    for (QToolButton* b : f->infoButtons)
+      if (b) QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+    QVERIFY(f->element("Shape1")->isVisible());
+    QCOMPARE(f->element("BitSal1")->toolTip(), QString("Texto l22"));
+
+    // Back to step 5: the later elements stay, the step-5 elements blink again and then stay.
+    for (int s = 0; s < 4; ++s) f->BitFleIzClick();
+    QCOMPARE(f->step, 5);
+    QCOMPARE(ListTexts(f->ListExplica), QStringList({"Paso 5", "-Con viñeta", "", "       Texto l44"}));
+    QVERIFY(f->TimerPar->isActive());
+    f->TimerParTimer();
+    QVERIFY(!f->element("LabelFPGM")->isVisible());
+    f->TimerParTimer();
+    QVERIFY(f->element("LabelFPGM")->isVisible());
+    for (int tick = 3; tick <= 5; ++tick) f->TimerParTimer();
+    QVERIFY(!f->TimerPar->isActive());
+    QVERIFY(f->element("LabelFPGM")->isVisible());
+    QVERIFY(f->element("LabelIti1")->isVisible());
+    QVERIFY(f->element("ImageMuro2")->isVisible());
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f->ListExplica);
+    QCOMPARE(list->child(0)->text(QAccessible::Name), QString("Paso 5"));
+  }
+
+  void buttonsListTheirBlocksAndTheCalendarFillsItsGrid() {
+    for (int s = 1; s <= 9; ++s) f->BitFleDeClick();
+    QTest::mouseClick(f->infoButtons[3], Qt::LeftButton);  // BitESO3: subjects 3, then block 30
+    QVERIFY(f->PanelEx->isVisible());
+    QVERIFY(!f->grid->isVisible());
+    QCOMPARE(ListTexts(f->ListBit), QStringList({" Texto l45", "Física", "Química", "", "Optativa"}));
+    f->BotCerrarClick();
+    QVERIFY(!f->PanelEx->isVisible());
+    f->BitImplantaClick();
+    QVERIFY(f->grid->isVisible());
+    QCOMPARE(f->grid->item(0, 0)->text(), QString("Curso"));
+    QCOMPARE(f->grid->item(0, 1)->text(), QString("2016/17"));
+    QCOMPARE(f->grid->item(12, 1)->text(), QString("Fin"));
+    QCOMPARE(f->grid->item(6, 0)->text(), QString(""));
+    f->grab().save(QString::fromStdString(p->folder.path()) + "flomce.png");
+    f->BotCerrarClick();
+    f->BitRetroClick();
+    QCOMPARE(p->shownScreens(), QStringList{"Form2"});
+  }
+
+  // Left by its back button, Esc or the close button, with a panel open and the walk half done, the
+  // chart comes back at step 0 with its arrows, its first elements and its calendar button.
+  void leftHalfWayTheChartStartsAfresh() {
+    ItinerariesScreen* form2 = p->t.ctx.screens.Form2;
+    for (int way = 0; way < 3; ++way) {
+      for (int s = 1; s <= 9; ++s) QTest::mouseClick(f->BitFleDe, Qt::LeftButton);
+      QTest::mouseClick(f->BitImplanta, Qt::LeftButton);
+      QTest::mouseClick(f->BotCerrar, Qt::LeftButton);
+      QVERIFY(!f->BitImplanta->isVisible());
+      QTest::mouseClick(f->infoButtons[5], Qt::LeftButton);
+      QVERIFY(f->PanelEx->isVisible());
+      if (way == 0) {
+        QTest::mouseClick(f->BitRetro, Qt::LeftButton);
+      } else if (way == 1) {
+        QTest::keyClick(f, Qt::Key_Escape);  // first the panel
+        QVERIFY(!f->PanelEx->isVisible());
+        QCOMPARE(p->shownScreens(), QStringList{"Flomce"});
+        QTest::keyClick(f, Qt::Key_Escape);
+      } else {
+        f->close();
+      }
+      QCOMPARE(p->shownScreens(), QStringList{"Form2"});
+      QTest::mouseClick(form2->BotLOMCE, Qt::LeftButton);
+      QCOMPARE(p->shownScreens(), QStringList{"Flomce"});
+      QCOMPARE(f->step, 0);
+      QVERIFY(!f->BitFleIz->isEnabled());
+      QVERIFY(f->BitFleDe->isEnabled());
+      QVERIFY(!f->PanelEx->isVisible());
+      QVERIFY(f->BitImplanta->isVisible());
+      QVERIFY(!f->infoButtons[5]->isVisible());
+      QVERIFY(!f->element("Shape1")->isVisible());
+      QCOMPARE(ListTexts(f->ListExplica).first(), QString("Paso 0"));
+    }
+  }
+
+  // A line longer than the explanation list is broken between words into rows that fit, red and
+  // bulleted lines keeping their look.
+  void longExplanationLinesAreBrokenToTheListsWidth() {
+    QTest::mouseClick(f->BitFleDe, Qt::LeftButton);
+    const QStringList rows = ListTexts(f->ListExplica);
+    QCOMPARE(rows.first(), QString("Paso 1"));
+    QVERIFY2(rows.size() >= 7, qPrintable(rows.join('|')));
+    QVERIFY2(rows[1].startsWith("  Una") && rows[2].startsWith("  "), qPrintable(rows.join('|')));  // red
+    const int bullet = static_cast<int>(rows.indexOf(QRegularExpression("^-Una.*")));
+    QVERIFY2(bullet > 2, qPrintable(rows.join('|')));
+    QVERIFY(!rows[bullet + 1].startsWith(' ') && !rows[bullet + 1].startsWith('-'));
+    const QFontMetrics metrics(f->ListExplica->font());
+    for (const QString& row : rows)
+      QVERIFY2(metrics.horizontalAdvance(row) < f->ListExplica->viewport()->width(), qPrintable(row));
+  }
+
+ private:
+  std::unique_ptr<StartedProgram> p;
+  EducationChartScreen* f = nullptr;
+};
+
+QTEST_MAIN(TestEducationChartScreen)
+#include "test_education_chart_screen.moc"
