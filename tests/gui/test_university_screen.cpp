@@ -422,6 +422,8 @@ class TestUniversityScreen : public QObject {
     QTest::mouseClick(f->Botinfo, Qt::LeftButton);
     QTest::mouseClick(f->botinfo1, Qt::LeftButton);
     QVERIFY(f->PanelGradosT->isVisible());
+    // The arrow is read aloud in the interface language.
+    QCOMPARE(QAccessible::queryAccessibleInterface(f->BotAvanza)->text(QAccessible::Name), QString("Texto 802"));
     const auto runStep = [this] {
       QTest::mouseClick(f->BotAvanza, Qt::LeftButton);
       int ticks = 0;

@@ -95,7 +95,7 @@ void UniversityScreen::buildExplainer() {
   SetTextColour(LabelGTexto, ColorNavy);
   BotAvanza = new QPushButton(QStringLiteral("\u25B6"), PanelGradosT);
   BotAvanza->setObjectName("BotAvanza");
-  BotAvanza->setAccessibleName(QStringLiteral("Siguiente"));  // the arrow alone says nothing read aloud
+  BotAvanza->setAccessibleName(Ui(state().text(802)));  // the arrow alone says nothing read aloud
   BotAvanza->setGeometry(820, 660, 60, 40);
   BotAvanza->setCursor(Qt::PointingHandCursor);
   BotAcabarG = new QPushButton(text(222, 0), PanelGradosT);
