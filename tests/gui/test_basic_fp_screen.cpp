@@ -187,8 +187,12 @@ class TestBasicFpScreen : public QObject {
     QVERIFY(!job.isEmpty() && !module.isEmpty());
     QVERIFY(testing::Click(f->BotTra));
     QVERIFY2(ItemTexts(f->Listsel).contains(job), qPrintable(ItemTexts(f->Listsel).join(" | ")));
+    QCOMPARE(f->PanelSelTit->text(), Ui(p->t.state.text(199)));  // jobs, not the modules' heading
     QVERIFY(testing::Click(f->BotAsig));
     QVERIFY2(ItemTexts(f->Listsel).contains(module), qPrintable(ItemTexts(f->Listsel).join(" | ")));
+    QCOMPARE(f->PanelSelTit->text(), Ui(p->t.state.text(312)));
+    QVERIFY(testing::Click(f->BotTra));
+    QCOMPARE(f->PanelSelTit->text(), Ui(p->t.state.text(199)));
     snap("modules");
   }
 

@@ -255,9 +255,10 @@ void BasicFpScreen::BotRequisitosClick() {
 }
 
 void BasicFpScreen::BotTraClick() {
+  // The jobs go under the jobs heading, not the modules' one.
   showDetails(BasicJobTexts(state().content.fp, state().informaL, state().informaLCount, state().textSlots,
                             selectedTitle_),
-              312);
+              199);
 }
 
 void BasicFpScreen::botAsigClick() {
