@@ -378,6 +378,43 @@ class TestLayout : public QObject {
     openDoor(1);
     click("menui6");
     check("other studies");
+    clickRow("ListComunidad", 5);
+    check("subjects of an other study");
+    backToMenu();
+    openDoor(1);
+    click("Botinfo");
+    click("BotMaster");
+    check("master's degrees");
+    backToMenu();
+    openDoor(1);
+    click("Botinfo");
+    click("botinfo1");
+    // Every step to the end, each cover gone and each sentence whole.
+    for (int step = 0; step < 10; ++step) {
+      click("BotAvanza");
+      letTimePass(2000);
+    }
+    check("new-degrees explainer");
+    click("BotAcabarG");
+    click("Menui4");
+    check("arts menu");
+    for (const char* kind : {"BotMusica", "BotDanza", "BotDramatico", "BotArtesPlas"}) {
+      if (kind != std::string("BotMusica")) click("Menui4");
+      click(kind);
+      check(QString("arts titles %1").arg(kind));
+      click("BotArtesEsp");
+      check(QString("arts specialities %1").arg(kind));
+      click("BotArtesLug");
+      check(QString("arts places %1").arg(kind));
+      click("BotRetroceder");
+    }
+    backToMenu();
+    openDoor(1);
+    click("menunuevo1");
+    clickRow("Listramas", 4);
+    clickRow("listgrados", firstEntry("listgrados"));
+    click("BotDoblesCar");
+    check("double degrees of a degree");
     backToMenu();
   }
 

@@ -422,6 +422,7 @@ class TestUniversityScreen : public QObject {
     QTest::mouseClick(f->Botinfo, Qt::LeftButton);
     QTest::mouseClick(f->botinfo1, Qt::LeftButton);
     QVERIFY(f->PanelGradosT->isVisible());
+    QVERIFY(!f->PanelMenu->isVisible());  // behind the explainer, nothing of the menu is read
     // The arrow is read aloud in the interface language.
     QCOMPARE(QAccessible::queryAccessibleInterface(f->BotAvanza)->text(QAccessible::Name), QString("Texto 802"));
     const auto runStep = [this] {
@@ -449,6 +450,7 @@ class TestUniversityScreen : public QObject {
     QTest::keyClick(f, Qt::Key_Escape);
     QVERIFY(!f->PanelGradosT->isVisible());
     QVERIFY(f->BotAvanza->isEnabled());
+    QVERIFY(f->PanelMenu->isVisible());
     // Closed by its own button too, back on the menu.
     QTest::mouseClick(f->Botinfo, Qt::LeftButton);
     QTest::mouseClick(f->botinfo1, Qt::LeftButton);

@@ -117,6 +117,8 @@ void UniversityScreen::buildExplainer() {
 
 void UniversityScreen::botinfo1Click() {
   PanelMenu2->hide();
+  // The explainer covers the whole screen: the menu behind it is neither seen nor read aloud.
+  PanelMenu->hide();
   ExplainerStep = 0;
   for (std::size_t k = 0; k < covers.size(); ++k) {
     covers[k]->setGeometry(kCovers[k]);
@@ -172,6 +174,7 @@ void UniversityScreen::BotAcabarGClick() {
   Timergrado->stop();
   Timerfrase->stop();
   PanelGradosT->hide();
+  PanelMenu->show();
   BotAvanza->setEnabled(true);
 }
 
