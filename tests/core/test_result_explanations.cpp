@@ -164,6 +164,9 @@ TEST(ResultExplanations, TheFiveAnswersThatAddedMostAndThoseThatHeldBack) {
   EXPECT_EQ(questions(MostAdded(t, 9)), (std::vector<int>{2, 5, 3, 7, 1, 6, 8}));
   // Most points lost first: question 4 lost 7, then the 5 lost of 1, 6 and 8, then 3 and 7.
   EXPECT_EQ(questions(MostHeldBack(t)), (std::vector<int>{4, 1, 6, 8, 3}));
+  // What is said to have added most is not said again to have held back: the next ones take its place.
+  EXPECT_EQ(questions(MostHeldBack(t, 5, MostAdded(t, 2))), (std::vector<int>{4, 1, 6, 8, 3}));
+  EXPECT_EQ(questions(MostHeldBack(t, 5, MostAdded(t))), (std::vector<int>{4, 6, 8}));
   MarkTally none;
   EXPECT_TRUE(MostAdded(none).empty());
   EXPECT_TRUE(MostHeldBack(none).empty());

@@ -89,6 +89,9 @@ class TestResultExplanations : public QObject {
     f->ListresCues->scrollToTop();
     QVERIFY(firstPartWhy->isVisible());
     QVERIFY(firstPartWhy->geometry().right() <= f->ListresCues->geometry().right());
+    // It stands inside the frame drawn round the first lines, clear of the frame's right side.
+    const QPoint end = f->ListresCues->viewport()->mapFrom(f->PanelCuestio, firstPartWhy->geometry().topRight());
+    QVERIFY2(end.x() < f->ListresCues->viewport()->width() - 22 - 1, qPrintable(QString::number(end.x())));
 
     // The first ranked area: the explanation opens in the detail panel and its points give the mark shown.
     auto* first = f->findChild<WhyButton*>("BotPorQue17");

@@ -56,7 +56,8 @@ void TallyLines(std::vector<std::string>& lines, const QuestionnaireSources& s, 
   if (added.empty()) AppendWrapped(lines, t(kNothingAdded), "  ");
   for (const WeighedAnswer& a : added) Append(lines, AnswerLines(s, a));
   if (!heldBack) return;
-  const std::vector<WeighedAnswer> held = MostHeldBack(tally);
+  // An answer already named as adding most is not named again as holding the mark back.
+  const std::vector<WeighedAnswer> held = MostHeldBack(tally, kExplainedAnswers, added);
   if (held.empty()) return;
   lines.push_back(t(kHeldBack));
   for (const WeighedAnswer& a : held) Append(lines, AnswerLines(s, a));
@@ -162,11 +163,15 @@ std::vector<WeighedAnswer> MostAdded(const MarkTally& tally, std::size_t count) 
   return answers;
 }
 
-std::vector<WeighedAnswer> MostHeldBack(const MarkTally& tally, std::size_t count) {
+std::vector<WeighedAnswer> MostHeldBack(const MarkTally& tally, std::size_t count,
+                                        const std::vector<WeighedAnswer>& named) {
   std::vector<WeighedAnswer> answers = WeighedAnswers(tally);
-  answers.erase(
-      std::remove_if(answers.begin(), answers.end(), [](const WeighedAnswer& a) { return a.max - a.points <= 0; }),
-      answers.end());
+  const auto isNamed = [&](const WeighedAnswer& a) {
+    return std::any_of(named.begin(), named.end(), [&](const WeighedAnswer& n) { return n.question == a.question; });
+  };
+  answers.erase(std::remove_if(answers.begin(), answers.end(),
+                               [&](const WeighedAnswer& a) { return a.max - a.points <= 0 || isNamed(a); }),
+                answers.end());
   std::stable_sort(answers.begin(), answers.end(), [](const WeighedAnswer& x, const WeighedAnswer& y) {
     return x.max - x.points > y.max - y.points;
   });

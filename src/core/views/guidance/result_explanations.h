@@ -40,7 +40,9 @@ std::vector<WeighedAnswer> WeighedAnswers(const MarkTally& tally);
 // Up to `count` answers that added points, most points first; equal points keep counting order.
 std::vector<WeighedAnswer> MostAdded(const MarkTally& tally, std::size_t count = kExplainedAnswers);
 // Up to `count` answers that fell short of their most, the most points lost first; ties keep counting order.
-std::vector<WeighedAnswer> MostHeldBack(const MarkTally& tally, std::size_t count = kExplainedAnswers);
+// Answers of `named` (already said to have added most) are left out.
+std::vector<WeighedAnswer> MostHeldBack(const MarkTally& tally, std::size_t count = kExplainedAnswers,
+                                        const std::vector<WeighedAnswer>& named = {});
 
 // "Respondiste «Mucho» a «Me gusta arreglar aparatos»: +3 de 3", wrapped.
 std::vector<std::string> AnswerLines(const QuestionnaireSources& s, const WeighedAnswer& answer);

@@ -68,7 +68,7 @@ void WhyColumn::relayout() {
     const QRect cell = view_->visualRect(view_->model()->index(row, column_));
     const bool inView = shown && cell.isValid() && area.contains(cell);
     if (inView) {
-      const QPoint at(std::min(cell.right(), area.right()) - button->width() - 1,
+      const QPoint at(std::min(cell.right(), area.right()) - button->rightInset() - button->width() - 1,
                       cell.top() + (cell.height() - button->height()) / 2);
       button->move(view_->viewport()->mapTo(view_->parentWidget(), at));
       button->raise();

@@ -17,8 +17,15 @@ class WhyButton : public QPushButton {
   WhyButton(const QString& objectName, const QString& caption, const QString& accessibleName,
             std::function<void()> open);
 
+  // How far left of its row's right end the button stands (to keep clear of what the view draws there).
+  void setRightInset(int pixels) { rightInset_ = pixels; }
+  int rightInset() const { return rightInset_; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  int rightInset_ = 0;
 };
 
 // The buttons beside a list's (or a grid's) rows. They are ordinary controls of the view's parent, laid

@@ -60,8 +60,14 @@ class ResultsList : public QListWidget {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(ToQColor(ColorMaroon), 3));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRect(QPoint(0, 20), QPoint(viewport()->width() - 22, 140)), 15, 15);
+    p.drawRoundedRect(QRect(QPoint(0, kFrameTop), QPoint(viewport()->width() - kFrameRightGap, kFrameBottom)), 15, 15);
   }
+
+ public:
+  static constexpr int kFrameTop = 20;
+  static constexpr int kFrameBottom = 140;
+  static constexpr int kFrameRightGap = 22;
+  static constexpr int kRowHeight = 20;
 };
 
 }  // namespace
@@ -441,6 +447,10 @@ void ItinerariesScreen::AddWhyButtons() {
     const std::string name = FillPattern(s.text(kWhyNameText), {TrimBlanks(resultLines[static_cast<std::size_t>(line - 1)])});
     auto* button = new WhyButton(QStringLiteral("BotPorQue%1").arg(line), Ui(s.text(kWhyCaptionText)), Ui(name),
                                  [this, line] { BotPorQueClick(line); });
+    // Inside the frame round the first lines, the button stands clear of the frame's right side.
+    const int top = (line - 1) * ResultsList::kRowHeight;
+    if (top >= ResultsList::kFrameTop && top + ResultsList::kRowHeight <= ResultsList::kFrameBottom)
+      button->setRightInset(ResultsList::kFrameRightGap + 4);
     whyButtons->add(line - 1, button);
   }
 }
