@@ -27,6 +27,13 @@ void HiddenTimers::Resume() {
     if (t) t->start();
 }
 
+bool HiddenTimers::PausedWhile(const std::function<bool()>& ask) {
+  Pause();
+  if (ask()) return true;
+  Resume();
+  return false;
+}
+
 void HiddenTimers::StartWhenShown(QTimer* timer) {
   if (screen_->isVisible())
     timer->start();

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QTimer;
 class QWidget;
@@ -19,6 +20,8 @@ class HiddenTimers : public QObject {
   void Pause();
   // Starts again the timers Pause stopped (only while the screen is shown).
   void Resume();
+  // Asks `ask` with the timers stopped; when it answers no, they go on where they were. Its answer.
+  bool PausedWhile(const std::function<bool()>& ask);
   // A timer a handler starts while the screen is hidden waits for the next showing.
   void StartWhenShown(QTimer* timer);
 

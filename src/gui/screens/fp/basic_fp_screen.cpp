@@ -350,18 +350,11 @@ void BasicFpScreen::BotImprimirClick() {
     PreviewAndPrint(*this, report.buffer, Listsel);
     return;
   }
-  if (!places->placeChosen()) return;
-  PrintBuffer buffer = PlaceReport(PlaceReportTitle(FpGrade::Basic, state().textSlots, places->placeName().toStdString()),
-                                   places->lastGrid(), false);
-  PreviewAndPrint(*this, buffer, Listsel);
-  Listsel->raise();
+  ShowPlaceReport(*this, *places, FpGrade::Basic, false, Listsel);
 }
 
 bool BasicFpScreen::FormCloseQuery() {
-  hiddenTimers_->Pause();
-  if (navigation().ConfirmLeave(this)) return true;
-  hiddenTimers_->Resume();
-  return false;
+  return hiddenTimers_->PausedWhile([this] { return navigation().ConfirmLeave(this); });
 }
 
 }  // namespace brujula::gui

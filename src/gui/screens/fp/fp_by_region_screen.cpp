@@ -12,7 +12,6 @@
 #include "gui/platform/gradient_button.h"
 #include "gui/platform/shadow_label.h"
 #include "gui/screens/common/decoration.h"
-#include "gui/screens/common/hidden_timers.h"
 #include "gui/screens/common/screen_style.h"
 #include "gui/screens/fp/fp_controls.h"
 #include "gui/screens/fp/fp_family_lists.h"
@@ -31,7 +30,7 @@ constexpr brujula::Colour kChosenMenu = 0x800080;
 
 }  // namespace
 
-FpByRegionScreen::FpByRegionScreen(AppContext& app) : ContentScreen(app, ScreenId::Form8) {
+FpByRegionScreen::FpByRegionScreen(AppContext& app) : FpGradeScreen(app, ScreenId::Form8, FpGrade::Higher) {
   DecorateScreen(*this);
   QWidget* c = client();
   LabelFP1 = new ShadowLabel(text(513), c);
@@ -64,14 +63,11 @@ FpByRegionScreen::FpByRegionScreen(AppContext& app) : ContentScreen(app, ScreenI
                             NamedFont("Times New Roman", 20, true));
   PanelSel = MakeFpFrame(c, "PanelSel", QRect(30, 185, 492, 505), ColorGreen);
   ListPreFam = MakeFpList(PanelSel, "ListPreFam", QRect(6, 6, 480, kGroupsHeight), 30, ScreenFont(15, true));
-  OnRowChosen(ListPreFam, [this](int row) { ListPreFamMouseUp(row); });
   Labeltitulo = MakeFpLabel(PanelSel, "Labeltitulo", QRect(6, 6 + kFamiliesHeight + 4, 480, 22), text(307),
                             ScreenFont(10, true), ColorMaroon);
   ListTitFP = MakeFpList(PanelSel, "ListTitFP", QRect(6, 6 + kFamiliesHeight + 28, 480, 440 - kFamiliesHeight - 28),
                          23, ListFont(10));
-  OnRowChosen(ListTitFP, [this](int row) { ListTitFPMouseUp(row); });
-  titleSearch_.emplace(state(), FpGrade::Higher, FpTitleSearch::Controls{ListPreFam, ListTitFP, Labeltitulo, PanelSelTit},
-                       kFamiliesHeight, kGroupsHeight);
+  attachTitleSearch(ListTitFP, kFamiliesHeight, kGroupsHeight, [this](int row) { ListTitFPMouseUp(row); });
   listSelFP = MakeFpList(PanelSel, "listSelFP", kListArea, 18, ListFont(10));
   BotRetrocederFP = MakeFpButton(PanelSel, "BotRetrocederFP", QRect(6, 456, 110, 40), text(82));
   BotImprimir = MakeFpButton(PanelSel, "BotImprimir", QRect(122, 456, 110, 40), text(36));
@@ -123,8 +119,7 @@ FpByRegionScreen::FpByRegionScreen(AppContext& app) : ContentScreen(app, ScreenI
   g.barcelona = QRect(600, 410, 180, 257);
   g.closeButton = QRect(790, 410, 80, 28);
   g.grid = kListArea;
-  places = new FpPlacesView(*this, config, g, PanelSel, PanelSelTit, PanelCarSel, listSelFP);
-  OnGridRowChosen(places->reja, [this](int row) { rejaDblClick(row); });
+  attachPlaces(config, g, PanelSel, QRect(600, 410, 300, 250));
   places->onProvincesShown = [this] { BotInternetC->show(); };
   places->onPlaceShown = [this] {
     listSelFP->hide();
@@ -134,16 +129,13 @@ FpByRegionScreen::FpByRegionScreen(AppContext& app) : ContentScreen(app, ScreenI
     PanelSelTit->setText(text(190) + " - " + text(places->allGrades() ? 391 : 392));
     botTodaFP->setText(text(places->allGrades() ? 392 : 391));
   };
-  AttachRegionChoice(*this, QRect(600, 410, 300, 250));
-  hiddenTimers_ = new HiddenTimers(this, {places->TimerEstrellas, places->TimerParpadeo});
+  stopTimersWhileHidden({});
 
   for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, PanelCarSel, PanelFpTit, PanelEstadistica,
                                                     PanelImp, BotImprimir, botTodaFP, BotInternetC, listSelFP,
                                                     ListTitFP, Labeltitulo})
     w->hide();
 }
-
-QString FpByRegionScreen::text(int n) const { return Display(state().text(n)); }
 
 void FpByRegionScreen::PrepareFromMenu() {
   PanelFP->setVisible(!PanelSel->isVisible());
@@ -196,11 +188,7 @@ void FpByRegionScreen::menuFP3Click() {
   navigation().Return(screenId());
 }
 
-void FpByRegionScreen::ListPreFamMouseUp(int position) { titleSearch_->Click(position); }
-
-void FpByRegionScreen::ListTitFPMouseUp(int position) {
-  if (const std::optional<int> title = titleSearch_->TitleAt(position)) chooseTitle(*title);
-}
+void FpByRegionScreen::ListTitFPMouseUp(int position) { titleAt(position); }
 
 void FpByRegionScreen::chooseTitle(int title) {
   ListPreFam->hide();
@@ -346,22 +334,13 @@ void FpByRegionScreen::BotInternetCMouseUp() {
   app().opener.openWebAddress(QString::fromStdString(hasScheme ? address : "http://" + address));
 }
 
-void FpByRegionScreen::printTitleReport(const ReportRegions& regions) {
-  TitleReport report = HigherTitleReport(places->places(), state().textSlots, selectedTitle_, regions);
-  ShowTitleReport(*this, report, *regionChoice, *places, listSelFP);
+TitleReport FpByRegionScreen::titleReport(const ReportRegions& regions) const {
+  return HigherTitleReport(places->places(), state().textSlots, selectedTitle_, regions);
 }
 
 void FpByRegionScreen::BotImprimirClick() {
-  if (!byPlace_ || !places->placeChosen()) return;
-  PrintBuffer buffer = PlaceReport(PlaceReportTitle(FpGrade::Higher, state().textSlots, places->placeName().toStdString()),
-                                   places->lastGrid(), true);
-  PreviewAndPrint(*this, buffer, listSelFP);
-  listSelFP->raise();
+  if (byPlace_) ShowPlaceReport(*this, *places, FpGrade::Higher, true, listSelFP);
 }
-
-void FpByRegionScreen::BotAceptarClick() { printTitleReport(regionChoice->Accept()); }
-
-void FpByRegionScreen::ListImpClick(int position) { regionChoice->RemoveAt(position); }
 
 void FpByRegionScreen::BotRetrocederFPClick() {
   regionChoice->Close();
@@ -417,28 +396,11 @@ void FpByRegionScreen::BotRetrocederFPClick() {
   places->mapa->setFocus();
 }
 
-void FpByRegionScreen::rejaDblClick(int row) {
-  if (!byPlace_ || !places->gridTitlesEnabled()) return;
-  const int title = places->GridRowTitle(row);
-  if (title == 0) return;
-  places->ListSelLugFP->hide();
-  places->HideDetailMaps();
+void FpByRegionScreen::leaveGridForTitle() {
   places->PanelEstrellas->hide();
-  places->ClearGrid();
   BotImprimir->hide();
   botTodaFP->hide();
   BotInternetC->hide();
-  byPlace_ = false;
-  titleSearch_->ListTitle(title);
-  chooseTitle(title);
-}
-
-bool FpByRegionScreen::FormCloseQuery() {
-  // The timers stop while the question is asked; a screen that stays open goes on where it was.
-  hiddenTimers_->Pause();
-  if (navigation().ConfirmLeave(this)) return true;
-  hiddenTimers_->Resume();
-  return false;
 }
 
 void FpByRegionScreen::EscapePressed() {

@@ -7,8 +7,8 @@
 
 #include "core/views/fp/fp_print.h"
 #include "core/views/fp/fp_titles.h"
-#include "gui/screens/common/content_screen.h"
 #include "gui/screens/fp/fp_family_lists.h"
+#include "gui/screens/fp/fp_grade_screen.h"
 
 class QFrame;
 class QLabel;
@@ -16,13 +16,10 @@ class QListWidget;
 
 namespace brujula::gui {
 
-class FpPlacesView;
-class FpRegionChoicePanel;
 class GradientButton;
-class HiddenTimers;
 class ShadowLabel;
 
-class FpByRegionScreen : public ContentScreen {
+class FpByRegionScreen : public FpGradeScreen {
   Q_OBJECT
  public:
   explicit FpByRegionScreen(AppContext& app);
@@ -33,15 +30,8 @@ class FpByRegionScreen : public ContentScreen {
   GradientButton* MenuFP1 = nullptr;
   GradientButton* MenuFP2 = nullptr;
   GradientButton* MenuFP3 = nullptr;
-  QLabel* PanelSelTit = nullptr;
-  QLabel* PanelCarSel = nullptr;
   QFrame* PanelSel = nullptr;
-  QListWidget* ListPreFam = nullptr;
   QListWidget* ListTitFP = nullptr;
-  QLabel* Labeltitulo = nullptr;
-  QListWidget* listSelFP = nullptr;
-  GradientButton* BotRetrocederFP = nullptr;
-  GradientButton* BotImprimir = nullptr;
   GradientButton* botTodaFP = nullptr;
   GradientButton* BotInternetC = nullptr;
   QFrame* PanelFpTit = nullptr;
@@ -51,18 +41,10 @@ class FpByRegionScreen : public ContentScreen {
   GradientButton* ButtonEstad2 = nullptr;
   GradientButton* ButtonEstadTrabajo = nullptr;
   GradientButton* ButtonEstad3 = nullptr;
-  QFrame* PanelImp = nullptr;
-  QListWidget* ListImp = nullptr;
-  GradientButton* BotAceptar = nullptr;
-  QLabel* LabelSelCom1 = nullptr;
-  QLabel* LabelSelCom2 = nullptr;
-  FpRegionChoicePanel* regionChoice = nullptr;  // PanelImp and its controls
-  FpPlacesView* places = nullptr;
 
   void MenuFP1Click();
   void MenuFP2Click();
   void menuFP3Click();
-  void ListPreFamMouseUp(int position);
   void ListTitFPMouseUp(int position);
   void MenuFpTit1Click();
   void MenuFpTit2Click();
@@ -78,33 +60,23 @@ class FpByRegionScreen : public ContentScreen {
   void botTodaFPMouseUp();
   void BotInternetCMouseUp();
   void BotImprimirClick();
-  void BotAceptarClick();
-  void ListImpClick(int position);
   void BotRetrocederFPClick();
-  void rejaDblClick(int row);
-  bool FormCloseQuery() override;
   void EscapePressed() override;
 
   bool byPlace() const { return byPlace_; }
-  int selectedTitle() const { return selectedTitle_; }
   // The family the statistics are about: the title's family, 5 when it has none.
   int statisticsFamily() const;
   // The main menu's door: the start menu and the title shown.
   void PrepareFromMenu();
 
  private:
-  HiddenTimers* hiddenTimers_ = nullptr;
-  void chooseTitle(int title);
+  void chooseTitle(int title) override;
+  void leaveGridForTitle() override;
+  TitleReport titleReport(const ReportRegions& regions) const override;
   void markMenu(int button);
   void showDetails(const std::vector<DetailLine>& lines, int heading);
-  void printTitleReport(const ReportRegions& regions);
   void openCharts();
   JobsChartsService* jobsCharts();
-  QString text(int n) const;
-
-  bool byPlace_ = false;
-  std::optional<FpTitleSearch> titleSearch_;  // ListPreFam, ListTitFP and Labeltitulo
-  int selectedTitle_ = 0;
 };
 
 }  // namespace brujula::gui

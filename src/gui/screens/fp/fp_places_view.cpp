@@ -431,4 +431,13 @@ void FpPlacesView::HideDetailMaps() {
 
 void FpPlacesView::ClearGrid() { FillFpGrid(reja, {}, 0); }
 
+void ShowPlaceReport(ContentScreen& screen, const FpPlacesView& places, FpGrade grade, bool boldCentres,
+                     QListWidget* preview) {
+  if (!places.placeChosen()) return;
+  PrintBuffer buffer = PlaceReport(PlaceReportTitle(grade, screen.state().textSlots, places.placeName().toStdString()),
+                                   places.lastGrid(), boldCentres);
+  PreviewAndPrint(screen, buffer, preview);
+  preview->raise();
+}
+
 }  // namespace brujula::gui

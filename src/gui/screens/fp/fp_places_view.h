@@ -169,4 +169,9 @@ class FpPlacesView : public QObject {
   CentresGrid lastGrid_;
 };
 
+// The report of the place chosen on the map (its centres grid, the centres in bold when `boldCentres`),
+// previewed in `preview` and printed; nothing before a place is chosen.
+void ShowPlaceReport(ContentScreen& screen, const FpPlacesView& places, FpGrade grade, bool boldCentres,
+                     QListWidget* preview);
+
 }  // namespace brujula::gui

@@ -13,7 +13,6 @@
 #include "gui/platform/gradient_button.h"
 #include "gui/resources/icons.h"
 #include "gui/screens/common/decoration.h"
-#include "gui/screens/common/hidden_timers.h"
 #include "gui/screens/common/screen_style.h"
 #include "gui/screens/dialogs/question_dialog.h"
 #include "gui/screens/fp/fp_controls.h"
@@ -36,7 +35,7 @@ FpTitlesScreen::~FpTitlesScreen() {
   if (app().services.fpQuestionnaire == this) app().services.fpQuestionnaire = nullptr;
 }
 
-FpTitlesScreen::FpTitlesScreen(AppContext& app) : ContentScreen(app, ScreenId::Form3) {
+FpTitlesScreen::FpTitlesScreen(AppContext& app) : FpGradeScreen(app, ScreenId::Form3, FpGrade::Middle) {
   app.services.fpQuestionnaire = this;
   DecorateScreen(*this);
   QWidget* c = client();
@@ -57,14 +56,11 @@ FpTitlesScreen::FpTitlesScreen(AppContext& app) : ContentScreen(app, ScreenId::F
   PanelSelTit = MakeFpPanel(PanelSelec, "PanelSelTit", QRect(7, 4, 474, 30), ColorGreen, ColorNavy, heading);
   PanelCarSel = MakeFpPanel(PanelSelec, "PanelCarSel", QRect(7, 37, 474, 32), ColorGreen, ColorNavy, heading);
   ListPreFam = MakeFpList(PanelSelec, "ListPreFam", QRect(7, 74, 474, kGroupsHeight), 30, ScreenFont(15, true));
-  OnRowChosen(ListPreFam, [this](int row) { ListPreFamMouseUp(row); });
   Labeltitulo = MakeFpLabel(PanelSelec, "Labeltitulo", QRect(7, 74 + kFamiliesHeight + 6, 474, 26), text(307),
                             NamedFont("Comic Sans MS", 13), ColorRed);
   ListTit = MakeFpList(PanelSelec, "ListTit", QRect(7, 74 + kFamiliesHeight + 33, 474, 424 - kFamiliesHeight - 74),
                        23, ListFont(10));
-  OnRowChosen(ListTit, [this](int row) { ListTitMouseUp(row); });
-  titleSearch_.emplace(state(), FpGrade::Middle, FpTitleSearch::Controls{ListPreFam, ListTit, Labeltitulo, PanelSelTit},
-                       kFamiliesHeight, kGroupsHeight);
+  attachTitleSearch(ListTit, kFamiliesHeight, kGroupsHeight, [this](int row) { ListTitMouseUp(row); });
   listSelFP = MakeFpList(PanelSelec, "listSelFP", kListArea, 18, ListFont(10));
 
   botRequisitos = MakeFpButton(c, "botRequisitos", QRect(40, 578, 153, 35), text(29));
@@ -88,8 +84,7 @@ FpTitlesScreen::FpTitlesScreen(AppContext& app) : ContentScreen(app, ScreenId::F
   g.barcelona = QRect(600, 360, 180, 257);
   g.closeButton = QRect(790, 360, 80, 28);
   g.grid = kListArea;
-  places = new FpPlacesView(*this, config, g, PanelSelec, PanelSelTit, PanelCarSel, listSelFP);
-  OnGridRowChosen(places->reja, [this](int row) { rejaDblClick(row); });
+  attachPlaces(config, g, PanelSelec, QRect(580, 360, 300, 250));
   places->onPlaceShown = [this] {
     listSelFP->hide();
     PanelSelec->show();
@@ -100,7 +95,6 @@ FpTitlesScreen::FpTitlesScreen(AppContext& app) : ContentScreen(app, ScreenId::F
     PanelSelTit->setText(text(190) + " - " + text(places->allGrades() ? 391 : 390));
     BotTelefono->setText(text(places->allGrades() ? 390 : 391));
   };
-  AttachRegionChoice(*this, QRect(580, 360, 300, 250));
 
   ListGM = MakeFpList(c, "ListGM", QRect(40, 130, 500, 440), 30, ListFont(10));
   ListGM->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -161,9 +155,7 @@ FpTitlesScreen::FpTitlesScreen(AppContext& app) : ContentScreen(app, ScreenId::F
       AppendQuestionnaireCentres(questionnaireBuffer_, state().textSlots,
                                  TitleCaption(state().content.fp.MiddleTitles, selectedTitle_), rows);
   };
-
-  hiddenTimers_ = new HiddenTimers(this, {TimerAyu, TimerReduce, heli, piloto, places->TimerEstrellas,
-                                          places->TimerParpadeo});
+  stopTimersWhileHidden({TimerAyu, TimerReduce, heli, piloto});
 
   for (QWidget* w : std::initializer_list<QWidget*>{PanelSelec, botRequisitos, BotPuesto, botAsig, BotImprimir,
                                                     BotTelefono, BotRetrocederFP, PanelImp, ListGM, ListGM2, ListPeque,
@@ -171,8 +163,6 @@ FpTitlesScreen::FpTitlesScreen(AppContext& app) : ContentScreen(app, ScreenId::F
                                                     BotSalirCues})
     w->hide();
 }
-
-QString FpTitlesScreen::text(int n) const { return Display(state().text(n)); }
 
 void FpTitlesScreen::showEvent(QShowEvent* event) {
   ContentScreen::showEvent(event);
@@ -187,9 +177,7 @@ void FpTitlesScreen::FormActivate() {
   if (byTitle_ || byPlace_) return;
   if (navigation().openedFromAssistant(screenId())) {
     // The helicopter brings the start buttons.
-    botTit2->hide();
-    botLug2->hide();
-    botSalir->hide();
+    hideStartButtons();
     flight_ = HeliFlight{};
     heli->start();
     return;
@@ -235,9 +223,7 @@ void FpTitlesScreen::pilotoTimer() {
 }
 
 void FpTitlesScreen::startQuestionnaire() {
-  botTit2->hide();
-  botLug2->hide();
-  botSalir->hide();
+  hideStartButtons();
   BotSalirCues->show();
   BitFleGMde->show();
   questionnaireBuffer_ = PrintBuffer{};
@@ -471,11 +457,21 @@ void FpTitlesScreen::BotImprimirCuesGMClick() {
 }
 
 void FpTitlesScreen::PrepareFromMenu() {
+  stopFlight();
+  if (!byTitle_ && !byPlace_) showStart();
+}
+
+void FpTitlesScreen::stopFlight() {
   heli->stop();
   piloto->stop();
   heliPicture->hide();
   LabelBocadillo->hide();
-  if (!byTitle_ && !byPlace_) showStart();
+}
+
+void FpTitlesScreen::hideStartButtons() {
+  botTit2->hide();
+  botLug2->hide();
+  botSalir->hide();
 }
 
 void FpTitlesScreen::showStart() {
@@ -497,13 +493,8 @@ void FpTitlesScreen::hideDetailButtons() {
 }
 
 void FpTitlesScreen::botTit2Click() {
-  heli->stop();
-  piloto->stop();
-  heliPicture->hide();
-  LabelBocadillo->hide();
-  botTit2->hide();
-  botLug2->hide();
-  botSalir->hide();
+  stopFlight();
+  hideStartButtons();
   PanelSelec->show();
   PanelSelTit->show();
   PanelCarSel->hide();
@@ -521,17 +512,12 @@ void FpTitlesScreen::botTit2Click() {
 }
 
 void FpTitlesScreen::botLug2Click() {
-  heli->stop();
-  piloto->stop();
-  heliPicture->hide();
-  LabelBocadillo->hide();
+  stopFlight();
   byPlace_ = true;
   byTitle_ = false;
   places->setByTitle(false);
   regionChoice->Close();
-  botTit2->hide();
-  botLug2->hide();
-  botSalir->hide();
+  hideStartButtons();
   PanelSelec->show();
   ListPreFam->hide();
   ListTit->hide();
@@ -552,10 +538,7 @@ void FpTitlesScreen::botLug2Click() {
 }
 
 void FpTitlesScreen::botSalirClick() {
-  heli->stop();
-  piloto->stop();
-  heliPicture->hide();
-  LabelBocadillo->hide();
+  stopFlight();
   for (QWidget* w : std::initializer_list<QWidget*>{PanelSelec, places->PanelEstrellas, places->ListSelLugFP,
                                                     places->listBarcelona, places->BotCerrar, places->PanelMapa,
                                                     PanelImp, BotRetrocederFP})
@@ -568,13 +551,9 @@ void FpTitlesScreen::botSalirClick() {
   navigation().Return(screenId());
 }
 
-void FpTitlesScreen::ListPreFamMouseUp(int position) { titleSearch_->Click(position); }
-
 void FpTitlesScreen::BotRetroFamiClick() { titleSearch_->ShowGroups(); }
 
-void FpTitlesScreen::ListTitMouseUp(int position) {
-  if (const std::optional<int> title = titleSearch_->TitleAt(position)) chooseTitle(*title);
-}
+void FpTitlesScreen::ListTitMouseUp(int position) { titleAt(position); }
 
 void FpTitlesScreen::chooseTitle(int title) {
   PanelSelec->show();
@@ -683,29 +662,17 @@ void FpTitlesScreen::BotRetrocederFPClick() {
   showStart();
 }
 
-void FpTitlesScreen::rejaDblClick(int row) {
-  if (!byPlace_ || !places->gridTitlesEnabled()) return;
-  const int title = places->GridRowTitle(row);
-  if (title == 0) return;
-  places->ListSelLugFP->hide();
-  places->HideDetailMaps();
-  places->ClearGrid();
-  byPlace_ = false;
-  byTitle_ = true;
-  titleSearch_->ListTitle(title);
-  chooseTitle(title);
-}
+void FpTitlesScreen::leaveGridForTitle() { byTitle_ = true; }
 
 void FpTitlesScreen::BotTelefonoClick() {
   places->ToggleAllGrades();
   BotTelefono->setText(text(places->allGrades() ? 390 : 391));
 }
 
-void FpTitlesScreen::printTitleReport(const ReportRegions& regions) {
+TitleReport FpTitlesScreen::titleReport(const ReportRegions& regions) const {
   const FpTables& fp = state().content.fp;
-  TitleReport report = MiddleTitleReport(places->places(), state().content.guidance, state().textSlots,
-                                         selectedTitle_, TitleCaption(fp.MiddleTitles, selectedTitle_), regions);
-  ShowTitleReport(*this, report, *regionChoice, *places, listSelFP);
+  return MiddleTitleReport(places->places(), state().content.guidance, state().textSlots, selectedTitle_,
+                           TitleCaption(fp.MiddleTitles, selectedTitle_), regions);
 }
 
 void FpTitlesScreen::BotImprimirClick() {
@@ -713,24 +680,7 @@ void FpTitlesScreen::BotImprimirClick() {
     printTitleReport(std::nullopt);
     return;
   }
-  if (!places->placeChosen()) return;
-  PrintBuffer buffer =
-      PlaceReport(PlaceReportTitle(FpGrade::Middle, state().textSlots, places->placeName().toStdString()),
-                  places->lastGrid(), false);
-  PreviewAndPrint(*this, buffer, listSelFP);
-  listSelFP->raise();
-}
-
-void FpTitlesScreen::BotAceptarClick() { printTitleReport(regionChoice->Accept()); }
-
-void FpTitlesScreen::ListImpClick(int position) { regionChoice->RemoveAt(position); }
-
-bool FpTitlesScreen::FormCloseQuery() {
-  // Every timer stops while the question is asked; a screen that stays open goes on where it was.
-  hiddenTimers_->Pause();
-  if (navigation().ConfirmLeave(this)) return true;
-  hiddenTimers_->Resume();
-  return false;
+  ShowPlaceReport(*this, *places, FpGrade::Middle, false, listSelFP);
 }
 
 void FpTitlesScreen::EscapePressed() {

@@ -8,8 +8,8 @@
 #include "core/views/fp/fp_animation.h"
 #include "core/views/fp/fp_print.h"
 #include "core/views/fp/fp_titles.h"
-#include "gui/screens/common/content_screen.h"
 #include "gui/screens/fp/fp_family_lists.h"
+#include "gui/screens/fp/fp_grade_screen.h"
 
 class QFrame;
 class QLabel;
@@ -18,12 +18,9 @@ class QTimer;
 
 namespace brujula::gui {
 
-class FpPlacesView;
-class FpRegionChoicePanel;
 class GradientButton;
-class HiddenTimers;
 
-class FpTitlesScreen : public ContentScreen, public FpQuestionnaireService {
+class FpTitlesScreen : public FpGradeScreen, public FpQuestionnaireService {
   Q_OBJECT
  public:
   explicit FpTitlesScreen(AppContext& app);
@@ -37,25 +34,11 @@ class FpTitlesScreen : public ContentScreen, public FpQuestionnaireService {
   GradientButton* botLug2 = nullptr;
   GradientButton* botSalir = nullptr;
   QFrame* PanelSelec = nullptr;
-  QLabel* PanelSelTit = nullptr;
-  QLabel* PanelCarSel = nullptr;
-  QListWidget* ListPreFam = nullptr;
   QListWidget* ListTit = nullptr;
-  QLabel* Labeltitulo = nullptr;
-  QListWidget* listSelFP = nullptr;
   GradientButton* botRequisitos = nullptr;
   GradientButton* BotPuesto = nullptr;
   GradientButton* botAsig = nullptr;
-  GradientButton* BotRetrocederFP = nullptr;
-  GradientButton* BotImprimir = nullptr;
   GradientButton* BotTelefono = nullptr;
-  QFrame* PanelImp = nullptr;
-  QListWidget* ListImp = nullptr;
-  GradientButton* BotAceptar = nullptr;
-  QLabel* LabelSelCom1 = nullptr;
-  QLabel* LabelSelCom2 = nullptr;
-  FpRegionChoicePanel* regionChoice = nullptr;  // PanelImp and its controls
-  FpPlacesView* places = nullptr;  // mapa, mapac, mapam, PanelMapa, ListSelLugFP, listBarcelona, BotCerrar, reja
   // Questionnaire mode.
   QListWidget* ListGM = nullptr;
   QListWidget* ListGM2 = nullptr;
@@ -79,19 +62,14 @@ class FpTitlesScreen : public ContentScreen, public FpQuestionnaireService {
   void botTit2Click();
   void botLug2Click();
   void botSalirClick();
-  void ListPreFamMouseUp(int position);
   void BotRetroFamiClick();
   void ListTitMouseUp(int position);
   void BotRequisitosClick();
   void BotPuestoClick();
   void botAsigClick();
   void BotRetrocederFPClick();
-  void rejaDblClick(int row);
   void BotTelefonoClick();
   void BotImprimirClick();
-  void BotAceptarClick();
-  void ListImpClick(int position);
-  bool FormCloseQuery() override;
   void EscapePressed() override;
 
   // The questionnaires screen sets questionnaire mode before it shows this screen.
@@ -114,7 +92,6 @@ class FpTitlesScreen : public ContentScreen, public FpQuestionnaireService {
   bool byTitleMode() const { return byTitle_; }
   bool byPlaceMode() const { return byPlace_; }
   bool groupLevel() const { return titleSearch_->groupLevel(); }
-  int selectedTitle() const { return selectedTitle_; }
   // The main menu's door: the start state at once.
   void PrepareFromMenu();
 
@@ -122,20 +99,20 @@ class FpTitlesScreen : public ContentScreen, public FpQuestionnaireService {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void chooseTitle(int title);
+  void chooseTitle(int title) override;
+  void leaveGridForTitle() override;
+  TitleReport titleReport(const ReportRegions& regions) const override;
   void showStart();
+  // The helicopter and its pilot stop and hide.
+  void stopFlight();
+  void hideStartButtons();
   void hideDetailButtons();
   void hideTitleButtons();
-  void printTitleReport(const ReportRegions& regions);
   void startQuestionnaire();
   void showAreas();
   void hideQuestionnaire();
-  QString text(int n) const;
 
   bool byTitle_ = false;
-  bool byPlace_ = false;
-  std::optional<FpTitleSearch> titleSearch_;  // ListPreFam, ListTit and Labeltitulo
-  int selectedTitle_ = 0;
   bool questionnaireMode_ = false;
   int questionnaireStep_ = 0;
   std::vector<int> chosenAreas_;
@@ -144,7 +121,6 @@ class FpTitlesScreen : public ContentScreen, public FpQuestionnaireService {
   PrintBuffer questionnaireBuffer_;
   HeliFlight flight_;
   int reduceStep_ = 0;
-  HiddenTimers* hiddenTimers_ = nullptr;
   void slideHelp(const QString& caption);
 };
 
