@@ -15,6 +15,7 @@
 #include "gui/screens/fp/basic_fp_screen.h"
 #include "gui/screens/fp/fp_places_view.h"
 #include "gui/screens/fp/fp_widgets.h"
+#include "helpers/fp_walks.h"
 #include "helpers/sample_folder.h"
 #include "helpers/started_program.h"
 #include "helpers/user_input.h"
@@ -236,12 +237,7 @@ class TestBasicFpScreen : public QObject {
     };
     comeIn();
     aTitleByClicks();
-    for (int step = 0; step < 4 && f->isVisible(); ++step) {
-      if (byEsc)
-        testing::PressKey(f, Qt::Key_Escape);
-      else
-        QVERIFY(testing::Click(f->BotRetrocederFP));
-    }
+    QVERIFY(testing::LeaveStepByStep(f, byEsc, f->BotRetrocederFP, nullptr, 4));
     QVERIFY(!f->isVisible());
     QCOMPARE(p->shownScreens(), QStringList{fromAssistant ? "Form5" : "form0"});
     QVERIFY(!f->places->TimerParpadeo->isActive());

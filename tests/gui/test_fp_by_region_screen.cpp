@@ -18,6 +18,7 @@
 #include "gui/screens/fp/fp_by_region_screen.h"
 #include "gui/screens/fp/fp_places_view.h"
 #include "gui/screens/fp/fp_widgets.h"
+#include "helpers/fp_walks.h"
 #include "helpers/sample_folder.h"
 #include "helpers/started_program.h"
 #include "helpers/user_input.h"
@@ -39,38 +40,11 @@ class TestFpByRegionScreen : public QObject {
   void clickRegion(int region) { testing::ClickMapRegion(*f->places, *p->t.state.masks, region); }
   // By clicks from the start menu's search by place: a region, a province with towns, its first town.
   void centresOfAPlaceByClicks(int region) {
-    QVERIFY(testing::Click(f->MenuFP2));
-    clickRegion(region);
-    QVERIFY(f->places->ListSelLugFP->isVisible());
-    for (int q = 0; q < f->places->provinceCount(); ++q) {
-      QVERIFY(testing::ClickRow(f->places->ListSelLugFP, q));
-      if (f->places->ListSelLugFP->count() > 0) break;
-      QVERIFY(testing::Click(f->BotRetrocederFP));
-    }
-    QVERIFY(f->places->townsShown());
-    // A province alone has nothing to print: the button waits for the centres.
-    QVERIFY(!f->BotImprimir->isVisible());
-    QVERIFY(testing::ClickRow(f->places->ListSelLugFP, 0));
-    QVERIFY(f->places->placeChosen());
-    QVERIFY(f->BotImprimir->isVisible());
+    QVERIFY(testing::CentresOfAPlaceByClicks(*f, f->MenuFP2, *p->t.state.masks, region));
   }
   // Opens the title through its group, family and title lists.
   void openTitle(int title) {
-    const FpTables& fp = p->t.state.content.fp;
-    QVERIFY(testing::Click(f->MenuFP1));
-    for (int g = 1; g <= 8; ++g) {
-      const auto items = GroupFamilies(fp, FpGrade::Higher, g, "");
-      for (std::size_t k = 1; k < items.size(); ++k) {
-        const auto lines = HeadTitleLines(fp.HigherTitles, items[k].head);
-        const auto at = std::find(lines.begin(), lines.end(), title);
-        if (at == lines.end()) continue;
-        QVERIFY(testing::ClickRow(f->ListPreFam, g - 1));
-        QVERIFY(testing::ClickRow(f->ListPreFam, static_cast<int>(k)));
-        QVERIFY(testing::ClickRow(f->ListTitFP, static_cast<int>(at - lines.begin())));
-        return;
-      }
-    }
-    QFAIL("title not found");
+    QVERIFY(testing::OpenFpTitleByLists(p->t.state, *f, FpGrade::Higher, f->MenuFP1, f->ListTitFP, title));
   }
 
  private slots:
@@ -294,14 +268,7 @@ class TestFpByRegionScreen : public QObject {
     QVERIFY(testing::Click(f->MenuFpTit[1]));
     QVERIFY(f->places->TimerEstrellas->isActive());
     clickRegion(region);
-    for (int step = 0; step < 6 && f->isVisible(); ++step) {
-      if (byEsc)
-        testing::PressKey(f, Qt::Key_Escape);
-      else if (f->BotRetrocederFP->isVisible())
-        QVERIFY(testing::Click(f->BotRetrocederFP));
-      else
-        QVERIFY(testing::Click(f->MenuFP3));
-    }
+    QVERIFY(testing::LeaveStepByStep(f, byEsc, f->BotRetrocederFP, f->MenuFP3, 6));
     QCOMPARE(p->shownScreens(), QStringList{fromAssistant ? "Form5" : "form0"});
     QVERIFY(!f->places->TimerEstrellas->isActive());
     QVERIFY(!f->places->TimerParpadeo->isActive());

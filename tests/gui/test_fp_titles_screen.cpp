@@ -20,6 +20,7 @@
 #include "gui/screens/fp/fp_places_view.h"
 #include "gui/screens/fp/fp_region_choice.h"
 #include "gui/screens/fp/fp_widgets.h"
+#include "helpers/fp_walks.h"
 #include "helpers/sample_folder.h"
 #include "helpers/started_program.h"
 #include "helpers/user_input.h"
@@ -42,37 +43,12 @@ class TestFpTitlesScreen : public QObject {
   void clickRegion(int region) { testing::ClickMapRegion(*f->places, *p->t.state.masks, region); }
   // By clicks from the start: the search by place, a region, a province with towns, its first town.
   void centresOfAPlaceByClicks(int region) {
-    QVERIFY(testing::Click(f->botLug2));
-    clickRegion(region);
-    for (int q = 0; !f->places->townsShown() || f->places->ListSelLugFP->count() == 0; ++q) {
-      QVERIFY(q < f->places->provinceCount());
-      if (f->places->townsShown()) QVERIFY(testing::Click(f->BotRetrocederFP));
-      QVERIFY(testing::ClickRow(f->places->ListSelLugFP, q));
-    }
-    // A province alone has nothing to print: the button waits for the centres.
-    QVERIFY(!f->BotImprimir->isVisible());
-    QVERIFY(testing::ClickRow(f->places->ListSelLugFP, 0));
-    QVERIFY(f->places->placeChosen());
-    QVERIFY(f->BotImprimir->isVisible());
+    QVERIFY(testing::CentresOfAPlaceByClicks(*f, f->botLug2, *p->t.state.masks, region));
   }
   // By clicks from the start: the search by title, the title's group, family and title.
   void openTitle(int title) {
-    const FpTables& fp = p->t.state.content.fp;
-    QVERIFY(testing::Click(f->botTit2));
-    for (int g = 1; g <= 8; ++g) {
-      const auto items = GroupFamilies(fp, FpGrade::Middle, g, "");
-      for (std::size_t k = 1; k < items.size(); ++k) {
-        const auto lines = HeadTitleLines(fp.MiddleTitles, items[k].head);
-        const auto at = std::find(lines.begin(), lines.end(), title);
-        if (at == lines.end()) continue;
-        QVERIFY(testing::ClickRow(f->ListPreFam, g - 1));
-        QVERIFY(testing::ClickRow(f->ListPreFam, static_cast<int>(k)));
-        QVERIFY(testing::ClickRow(f->ListTit, static_cast<int>(at - lines.begin())));
-        QCOMPARE(f->selectedTitle(), title);
-        return;
-      }
-    }
-    QFAIL("title not found");
+    QVERIFY(testing::OpenFpTitleByLists(p->t.state, *f, FpGrade::Middle, f->botTit2, f->ListTit, title));
+    QCOMPARE(f->selectedTitle(), title);
   }
   // The questionnaires screen's button of the intermediate-grade questionnaire.
   void openQuestionnaire() {
@@ -653,14 +629,7 @@ class TestFpTitlesScreen : public QObject {
     QVERIFY(f->places->TimerEstrellas->isActive());
     clickRegion(region);
     QVERIFY(f->places->reja->isVisible());
-    for (int step = 0; step < 6 && f->isVisible(); ++step) {
-      if (byEsc)
-        testing::PressKey(f, Qt::Key_Escape);
-      else if (f->BotRetrocederFP->isVisible())
-        QVERIFY(testing::Click(f->BotRetrocederFP));
-      else
-        QVERIFY(testing::Click(f->botSalir));
-    }
+    QVERIFY(testing::LeaveStepByStep(f, byEsc, f->BotRetrocederFP, f->botSalir, 6));
     QCOMPARE(p->shownScreens(), QStringList{fromAssistant ? "Form5" : "form0"});
     QVERIFY(!f->places->TimerEstrellas->isActive());
     QVERIFY(!f->places->TimerParpadeo->isActive());
