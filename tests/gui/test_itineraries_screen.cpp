@@ -20,6 +20,7 @@
 #include "gui/screens/guidance/itineraries_screen.h"
 #include "helpers/read_back.h"
 #include "helpers/started_program.h"
+#include "helpers/user_input.h"
 
 using namespace brujula;
 using namespace brujula::gui;
@@ -329,6 +330,26 @@ class TestItinerariesScreen : public QObject {
     QTest::mouseClick(f->Gcuestio->viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(f->Gcuestio->item(37, 1)->text(), QString("Texto 137"));
     QCOMPARE(f->answers[38], 2);
+  }
+
+  // While the diagram is built, one click anywhere adds one stage: on the diagram, on the menu panel, on
+  // the help panel or on the screen beside them; a double click is one click.
+  void oneClickAddsOneStageWhereverItFalls() {
+    p->menu().LabelItiClick();
+    p->finishDoor();
+    click(f->BotItinerarios);
+    QCOMPARE(f->diagramState.step, 0);
+    const QPoint free(f->PanelMenu->width() / 2, f->PanelMenu->height() - 20);  // below its buttons
+    QTest::mouseClick(f->PanelMenu, Qt::LeftButton, {}, free);
+    QCOMPARE(f->diagramState.step, 1);
+    QTest::mouseClick(f->help.panel, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(f->diagramState.step, 2);
+    QTest::mouseClick(f->diagramCanvas, Qt::LeftButton, {}, QPoint(600, 700));
+    QCOMPARE(f->diagramState.step, 3);
+    testing::DoubleClickAt(f->diagramCanvas, QPoint(600, 700));
+    QCOMPARE(f->diagramState.step, 4);
+    testing::DoubleClickAt(f->PanelMenu, free);
+    QCOMPARE(f->diagramState.step, 5);
   }
 
   void theEighthClickCompletesTheDiagramAndItsButtonsAnswerAtOnce() {

@@ -21,6 +21,7 @@
 #include "gui/resources/icons.h"
 #include "gui/screens/common/decoration.h"
 #include "gui/screens/common/screen_style.h"
+#include "gui/screens/common/user_actions.h"
 #include "gui/screens/common/why_button.h"
 #include "gui/screens/dialogs/question_dialog.h"
 #include "gui/screens/guidance/guidance_common.h"
@@ -100,7 +101,6 @@ ItinerariesScreen::ItinerariesScreen(AppContext& app) : ContentScreen(app, Scree
   assistant = std::make_unique<HelpAssistant>(AssistantVariant::Questionnaires, help, state().assistant, state(),
                                               app.pictures.assistantFrames);
   connect(help.TimerAyuda, &QTimer::timeout, this, &ItinerariesScreen::TimerAyudaTimer);
-  help.panel->installEventFilter(this);
 
   PanelMenu = new QFrame(PanelItiner);
   PanelMenu->setObjectName("PanelMenu");
@@ -108,7 +108,6 @@ ItinerariesScreen::ItinerariesScreen(AppContext& app) : ContentScreen(app, Scree
   PanelMenu->setFrameShape(QFrame::Panel);
   PanelMenu->setFrameShadow(QFrame::Raised);
   SetBackground(PanelMenu, ColorPaleYellow);
-  PanelMenu->installEventFilter(this);
   botCuestio = MenuButton(PanelMenu, "botCuestio", T(52), QRect(12, 14, kMenuButtonWidth, 44), true);
   BotItinerarios =
       MenuButton(PanelMenu, "BotItinerarios", T(21) + " " + T(436), QRect(12, 70, kMenuButtonWidth, 44), true);
@@ -217,6 +216,9 @@ ItinerariesScreen::ItinerariesScreen(AppContext& app) : ContentScreen(app, Scree
 
   BuildDiagram();
   ShowMenuFor(true);
+  // While the diagram is built, a click anywhere the controls leave free (the diagram, the menu panel,
+  // the help panel) adds a stage: one click, whichever of them it falls on, adds one.
+  OnWidgetClick(this, [this](const QPoint&) { FormClick(); });
 }
 
 ItinerariesScreen::~ItinerariesScreen() = default;
@@ -601,10 +603,6 @@ bool ItinerariesScreen::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if (ListresCues && watched == ListresCues->viewport() && event->type() == QEvent::MouseMove) {
     ListresCuesMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
-  } else if (PanelMenu && watched == PanelMenu && event->type() == QEvent::MouseButtonPress) {
-    PanelMenuClick();
-  } else if (help.panel && watched == help.panel && event->type() == QEvent::MouseButtonPress) {
-    payudaClick();
   }
   return ContentScreen::eventFilter(watched, event);
 }
@@ -615,11 +613,6 @@ void ItinerariesScreen::keyPressEvent(QKeyEvent* event) {
     return;
   }
   ContentScreen::keyPressEvent(event);
-}
-
-void ItinerariesScreen::mousePressEvent(QMouseEvent* event) {
-  FormClick();
-  ContentScreen::mousePressEvent(event);
 }
 
 }  // namespace brujula::gui

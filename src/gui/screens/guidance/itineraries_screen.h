@@ -156,7 +156,6 @@ class ItinerariesScreen : public ContentScreen {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   QuestionnaireSources sources() const;

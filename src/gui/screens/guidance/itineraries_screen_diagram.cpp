@@ -57,7 +57,6 @@ class DiagramCanvas : public QWidget {
       p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
     }
   }
-  void mousePressEvent(QMouseEvent*) override { form_.FormClick(); }
 
  private:
   ItinerariesScreen& form_;
