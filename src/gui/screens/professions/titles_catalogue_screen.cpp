@@ -14,6 +14,7 @@
 #include "gui/resources/icons.h"
 #include "gui/screens/common/decoration.h"
 #include "gui/screens/common/screen_style.h"
+#include "gui/screens/common/user_actions.h"
 #include "gui/screens/professions/list_helpers.h"
 
 namespace brujula::gui {
@@ -66,8 +67,7 @@ TitlesCatalogueScreen::TitlesCatalogueScreen(AppContext& app) : ContentScreen(ap
     const int top = 80 + g * 125;
     labels_[i] = MakeLabel(area, labelNames[i], QRect(kListsLeft, top, kListsWidth, 22), Ui(captions[i]), 11);
     lists_[i] = MakeLineList(area, listNames[i], QRect(kListsLeft, top + 22, kListsWidth, 100), 16, 8);
-    connect(lists_[i], &QListWidget::itemClicked, this, [this, g] { ListCatMouseUp(g); });
-    connect(lists_[i], &QListWidget::itemActivated, this, [this, g] { ListCatMouseUp(g); });
+    OnItemClick(lists_[i], [this, g](const QModelIndex&) { ListCatMouseUp(g); });
   }
   for (QLabel* label : labels_) SetColours(label, Qt::white, ToQColor(kLabelBackground));
   SetColours(LabelFami, Qt::white, ToQColor(kLabelBackground));
@@ -113,6 +113,12 @@ TitlesCatalogueScreen::TitlesCatalogueScreen(AppContext& app) : ContentScreen(ap
 void TitlesCatalogueScreen::showEvent(QShowEvent* event) {
   ContentScreen::showEvent(event);
   FormActivate();
+}
+
+// A hidden screen runs no timer; the next showing slides the instruction in afresh.
+void TitlesCatalogueScreen::hideEvent(QHideEvent* event) {
+  TimerAyu->stop();
+  ContentScreen::hideEvent(event);
 }
 
 void TitlesCatalogueScreen::FormActivate() {

@@ -68,6 +68,7 @@ class TitlesCatalogueScreen : public ContentScreen {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
