@@ -7,18 +7,22 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
 
 #include "gui/platform/colours.h"
 #include "gui/platform/gradient_button.h"
+#include "gui/screens/guidance/guidance_assistant_screen.h"
 #include "gui/screens/professions/certificates_screen.h"
 #include "helpers/started_program.h"
+#include "helpers/user_input.h"
 
 using namespace brujula;
 using namespace brujula::gui;
 using brujula::gui::testing::StartedProgram;
+using namespace brujula::gui::testing;
 
 namespace {
 
@@ -66,7 +70,7 @@ class TestCertificatesScreen : public QObject {
 
   void theSignOpensTheFamiliesWithAFreshAssistant() {
     p->t.state.assistant.AssistantStep = 6;
-    p->menu().LabelDejarClick();
+    enterBySign();
     QCOMPARE(p->shownScreens(), QStringList{"Certifica"});
     QCOMPARE(p->t.state.assistant.AssistantStep, 0);
     QCOMPARE(screen->ListSelFp->count(), 9);
@@ -78,7 +82,7 @@ class TestCertificatesScreen : public QObject {
   }
 
   void theAssistantTalksThenTheTitlesSlideIn() {
-    p->menu().LabelDejarClick();
+    enterBySign();
     QVERIFY(screen->TimerAyuda->isActive());
     QCOMPARE(screen->LabelTit3->x(), screen->PanelSelTit2->width() + 250);
     for (int tick = 1; tick <= 7; ++tick) screen->TimerAyudaTimer();
@@ -97,8 +101,8 @@ class TestCertificatesScreen : public QObject {
   }
 
   void hoveringAGroupShowsItsCertificatesUntilAClickKeepsThem() {
-    p->menu().LabelDejarClick();
-    screen->ListSelFpMouseUp(1);  // Informática, Electricidad y Energía: groups G, 8, 9
+    enterBySign();
+    QVERIFY(ClickRow(screen->ListSelFp, 1));  // Informática, Electricidad y Energía: groups G, 8, 9
     QVERIFY(!screen->ListSelFp->isVisible());
     QVERIFY(screen->PanelSelTit1->isVisible());
     const QStringList groups = Items(screen->ListTitFP);
@@ -106,29 +110,29 @@ class TestCertificatesScreen : public QObject {
     QVERIFY(groups.first().startsWith(QString::fromUtf8("-Informática")));
     QCOMPARE(screen->ListTitFP->height(), 3 * (26 + 4) + 25);
 
-    screen->ListTitFPMouseMove(1);
+    hoverGroup(1);
     QVERIFY(screen->ListFPExpli->isVisible());
     QCOMPARE(screen->ListFPExpli->y(), screen->ListTitFP->y() + 30);
     QCOMPARE(screen->PanelSelTit2->geometry().bottom() + 1, screen->ListFPExpli->y() + 1);
     const QStringList development = Items(screen->ListFPExpli);
     QVERIFY(development.first().contains(QString::fromUtf8("redes eléctricas")));
 
-    screen->ListTitFPMouseUp(1);
+    QVERIFY(ClickRow(screen->ListTitFP, 1));
     QVERIFY(screen->view().locked);
     QVERIFY(screen->BotImprimir->isVisible());
-    screen->ListTitFPMouseMove(0);
+    hoverGroup(0);
     QCOMPARE(Items(screen->ListFPExpli), development);
-    screen->ListTitFPMouseUp(1);  // the next click unlocks
-    screen->ListTitFPMouseMove(0);
+    QVERIFY(ClickRow(screen->ListTitFP, 1));  // the next click unlocks
+    hoverGroup(0);
     QVERIFY(Items(screen->ListFPExpli) != development);
     Shot(screen, "certifica-3-groups");
   }
 
   void aCertificateShowsItsRequirementsHoursAndDescription() {
-    p->menu().LabelDejarClick();
-    screen->ListSelFpMouseUp(0);
-    screen->ListTitFPMouseMove(0);
-    screen->ListFPExpliMouseUp(0);  // Actividades de gestión administrativa: codes 2 4 9, 880 hours
+    enterBySign();
+    QVERIFY(ClickRow(screen->ListSelFp, 0));
+    hoverGroup(0);
+    QVERIFY(ClickRow(screen->ListFPExpli, 0));  // Actividades de gestión administrativa: codes 2 4 9, 880 hours
     QVERIFY(screen->PanelResul->isVisible());
     QCOMPARE(screen->LabelTitulo->text(), QString::fromUtf8("Actividades de gestión administrativa"));
     QCOMPARE(screen->LabelRequisitos->text(),
@@ -147,18 +151,18 @@ class TestCertificatesScreen : public QObject {
 
   void theGroupPrintsToAPdfFile() {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
-    p->menu().LabelDejarClick();
-    screen->ListSelFpMouseUp(0);
-    screen->ListTitFPMouseMove(0);
-    screen->ListTitFPMouseUp(0);
+    enterBySign();
+    QVERIFY(ClickRow(screen->ListSelFp, 0));
+    hoverGroup(0);
+    QVERIFY(ClickRow(screen->ListTitFP, 0));
     // A cancelled printer choice prints nothing.
     p->t.dialogs.answerPrinter(false);
-    screen->BotImprimirClick();
+    QVERIFY(Click(screen->BotImprimir));
     QCOMPARE(p->t.dialogs.printerAsked, 1);
 
     const QString pdf = QString::fromStdString(p->folder.path()) + "certificados.pdf";
     p->t.dialogs.answerPrinter(true, pdf);
-    screen->BotImprimirClick();
+    QVERIFY(Click(screen->BotImprimir));
     QVERIFY(QFile::exists(pdf));
     QProcess text;
     text.start("pdftotext", {"-layout", pdf, "-"});
@@ -172,8 +176,10 @@ class TestCertificatesScreen : public QObject {
   }
 
   void theEmploymentServicePageOpens() {
-    p->menu().LabelDejarClick();
-    screen->BotInternetMouseUp();
+    enterBySign();
+    QVERIFY(ClickRow(screen->ListSelFp, 0));
+    QVERIFY(ClickRow(screen->ListTitFP, 0));
+    QVERIFY(Click(screen->BotInternet));
     QCOMPARE(p->t.opener.addresses, QStringList{QString::fromStdString(p->t.state.web.certificates)});
     QVERIFY(p->t.opener.addresses.first().startsWith("https://"));
   }
@@ -189,7 +195,7 @@ class TestCertificatesScreen : public QObject {
     QFETCH(int, caller);
     QFETCH(QStringList, shownAfter);
     Navigator& nav = p->t.ctx.navigation;
-    if (caller == 0) p->menu().LabelDejarClick();
+    if (caller == 0) enterBySign();
     if (caller == 1) {
       nav.Open(ScreenId::Form5, ScreenId::form0);
       nav.Open(ScreenId::Certifica, ScreenId::Form5);
@@ -198,9 +204,9 @@ class TestCertificatesScreen : public QObject {
       nav.Open(ScreenId::Form2, ScreenId::form0);
       nav.Open(ScreenId::Certifica, ScreenId::Form2, true);
     }
-    screen->ListSelFpMouseUp(2);
-    screen->ListTitFPMouseMove(0);
-    screen->ListFPExpliMouseUp(0);
+    QVERIFY(ClickRow(screen->ListSelFp, 2));
+    hoverGroup(0);
+    QVERIFY(ClickRow(screen->ListFPExpli, 0));
     QTest::mouseClick(screen->BotRetrocederFP, Qt::LeftButton);
     QVERIFY(screen->ListSelFp->isVisible());
     QVERIFY(!screen->ListTitFP->isVisible() && !screen->ListFPExpli->isVisible());
@@ -213,12 +219,12 @@ class TestCertificatesScreen : public QObject {
 
   // A hidden screen runs no timer: left while the assistant talks, or while the titles slide in.
   void leavingStopsTheAssistantAndTheSlide() {
-    p->menu().LabelDejarClick();
+    enterBySign();
     QVERIFY(screen->TimerAyuda->isActive());
     QTest::keyClick(screen->ListSelFp, Qt::Key_Escape);
     QCOMPARE(p->shownScreens(), QStringList{"form0"});
     QVERIFY(!screen->TimerAyuda->isActive());
-    p->menu().LabelDejarClick();
+    enterBySign();
     for (int tick = 1; tick <= 15 && screen->TimerAyuda->isActive(); ++tick) screen->TimerAyudaTimer();
     QVERIFY(screen->TimerAyu->isActive());
     QTest::keyClick(screen->ListSelFp, Qt::Key_Escape);
@@ -228,7 +234,7 @@ class TestCertificatesScreen : public QObject {
   }
 
   void theKeyboardWalksFamiliesGroupsAndCertificates() {
-    p->menu().LabelDejarClick();
+    enterBySign();
     screen->ListSelFp->setCurrentRow(0);
     QTest::keyClick(screen->ListSelFp, Qt::Key_Down);
     QTest::keyClick(screen->ListSelFp, Qt::Key_Return);
@@ -245,16 +251,103 @@ class TestCertificatesScreen : public QObject {
     Navigator& nav = p->t.ctx.navigation;
     nav.Open(ScreenId::Form5, ScreenId::form0);
     nav.Open(ScreenId::Certifica, ScreenId::Form5);
-    screen->ListSelFpMouseUp(0);
-    screen->close();
+    QVERIFY(ClickRow(screen->ListSelFp, 0));
+    CloseWindow(screen);
     QCOMPARE(p->shownScreens(), QStringList{"form0"});
     QVERIFY(screen->ListSelFp->isVisibleTo(screen));
     QVERIFY(!screen->TimerAyuda->isActive());
   }
 
+  // A double click on a group is one click: it keeps the group's certificates (its second half used to
+  // let them go again).
+  void aDoubleClickOnAGroupKeepsIt() {
+    enterBySign();
+    QVERIFY(ClickRow(screen->ListSelFp, 1));
+    hoverGroup(1);
+    QVERIFY(DoubleClickRow(screen->ListTitFP, 1));
+    QVERIFY(screen->view().locked);
+    hoverGroup(0);
+    QCOMPARE(screen->view().groupRow, 1);
+  }
+
+  // Left with a certificate's detail shown, by each way out, and opened again by each way in: the screen
+  // starts afresh on its families, with nothing of the last visit left over.
+  void leftHalfWayAndOpenedAgain_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("fromAssistant");
+    for (const char* way : {"back", "Esc", "close"})
+      for (bool assistant : {false, true})
+        QTest::newRow(qPrintable(QString("%1, %2").arg(way, assistant ? "assistant" : "sign"))) << way << assistant;
+  }
+  void leftHalfWayAndOpenedAgain() {
+    QFETCH(QString, way);
+    QFETCH(bool, fromAssistant);
+    const auto enter = [&] { fromAssistant ? enterByTheAssistant() : enterBySign(); };
+    enter();
+    QVERIFY(ClickRow(screen->ListSelFp, 1));
+    hoverGroup(1);
+    QVERIFY(ClickRow(screen->ListTitFP, 1));
+    QVERIFY(ClickRow(screen->ListFPExpli, 0));
+    QVERIFY(screen->PanelResul->isVisible());
+
+    // Back and Esc step back to the families first, then leave.
+    if (way == "back") {
+      QVERIFY(Click(screen->BotRetrocederFP));
+      QVERIFY(Click(screen->BotRetrocederFP));
+    }
+    if (way == "Esc") {
+      PressKey(screen, Qt::Key_Escape);
+      PressKey(screen, Qt::Key_Escape);
+    }
+    if (way == "close") CloseWindow(screen);
+    QVERIFY(!screen->isVisible());
+    QVERIFY(!screen->TimerAyuda->isActive() && !screen->TimerAyu->isActive());
+
+    enter();
+    QVERIFY(screen->ListSelFp->isVisible());
+    QVERIFY(screen->PanelSelTit0->isVisible());
+    QVERIFY(screen->PanelAyuda->isVisible());
+    QVERIFY(screen->TimerAyuda->isActive());
+    for (QWidget* w : std::initializer_list<QWidget*>{screen->ListTitFP, screen->ListFPExpli, screen->PanelSelTit1,
+                                                       screen->PanelSelTit2, screen->PanelResul, screen->BotImprimir,
+                                                       screen->BotInternet})
+      QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY(!screen->view().locked);
+    QCOMPARE(screen->view().groupRow, -1);
+    // And it answers as on a first visit.
+    QVERIFY(ClickRow(screen->ListSelFp, 0));
+    QCOMPARE(screen->view().family, 1);
+    hoverGroup(0);
+    QVERIFY(screen->ListFPExpli->isVisible());
+    QVERIFY(!screen->PanelResul->isVisible());
+  }
+
  private:
   std::unique_ptr<StartedProgram> p;
   CertificatesScreen* screen = nullptr;
+
+  void enterBySign() {
+    QVERIFY(ClickAt(p->menu().LabelDejar, p->menu().LabelDejar->rect().center()));
+    QCOMPARE(p->shownScreens(), QStringList{"Certifica"});
+  }
+  // The assistant's door, its ESO path, the arrow to leaving school, then its certificates button.
+  void enterByTheAssistant() {
+    GuidanceAssistantScreen* assistant = p->t.ctx.screens.Form5;
+    if (!assistant->isVisible()) {
+      QVERIFY(ClickAt(p->menu().LabelAsistente, p->menu().LabelAsistente->rect().center()));
+      p->finishDoor();
+    }
+    if (!assistant->BDejar->isVisible()) {
+      QVERIFY(Click(assistant->BotEso));
+      QVERIFY(Click(assistant->findChild<QAbstractButton*>("Image2")));
+      for (int i = 0; i < 100 && assistant->TimerVuela->isActive(); ++i) assistant->TimerVuelaTimer();
+      for (int i = 0; i < 100 && assistant->TimerVuela2->isActive(); ++i) assistant->TimerVuela2Timer();
+    }
+    QVERIFY(Click(assistant->BDejar));
+    QCOMPARE(p->shownScreens(), QStringList{"Certifica"});
+  }
+  // The pointer over a group's row.
+  void hoverGroup(int row) { MoveMouse(screen->ListTitFP->viewport(), ItemCentre(screen->ListTitFP, row)); }
 };
 
 QTEST_MAIN(TestCertificatesScreen)

@@ -17,6 +17,7 @@
 #include "gui/screens/common/decoration.h"
 #include "gui/screens/common/help_assistant.h"
 #include "gui/screens/common/screen_style.h"
+#include "gui/screens/common/user_actions.h"
 
 namespace brujula::gui {
 namespace {
@@ -160,6 +161,9 @@ void CertificatesScreen::buildControls() {
   for (QListWidget* list : {ListSelFp, ListTitFP, ListFPExpli}) {
     list->viewport()->installEventFilter(this);
     list->installEventFilter(this);
+    // A click is a press and a release on the row: the second half of a double click is no second click
+    // (on the groups it would unlock what the first half locked).
+    OnWidgetClick(list->viewport(), [this, list](const QPoint& at) { listClicked(list, list->indexAt(at).row()); });
   }
 
   PanelResul = new QFrame(c);
@@ -373,6 +377,12 @@ bool CertificatesScreen::FormCloseQuery() {
   return false;
 }
 
+void CertificatesScreen::listClicked(QListWidget* list, int row) {
+  if (list == ListSelFp) ListSelFpMouseUp(row);
+  if (list == ListTitFP) ListTitFPMouseUp(row);
+  if (list == ListFPExpli) ListFPExpliMouseUp(row);
+}
+
 bool CertificatesScreen::eventFilter(QObject* watched, QEvent* event) {
   QListWidget* list = nullptr;
   for (QListWidget* l : {ListSelFp, ListTitFP, ListFPExpli})
@@ -387,23 +397,12 @@ bool CertificatesScreen::eventFilter(QObject* watched, QEvent* event) {
       if (list == ListTitFP) ListTitFPMouseMove(row);
       break;
     }
-    case QEvent::MouseButtonRelease: {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() != Qt::LeftButton) break;
-      const int row = rowAt(mouse->position().toPoint());
-      if (list == ListSelFp) ListSelFpMouseUp(row);
-      if (list == ListTitFP) ListTitFPMouseUp(row);
-      if (list == ListFPExpli) ListFPExpliMouseUp(row);
-      return true;
-    }
     case QEvent::KeyPress: {
       // Enter chooses the current row; on the groups the arrows move as the pointer does.
       auto* key = static_cast<QKeyEvent*>(event);
       const int row = list->currentRow();
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (list == ListSelFp) ListSelFpMouseUp(row);
-        if (list == ListTitFP) ListTitFPMouseUp(row);
-        if (list == ListFPExpli) ListFPExpliMouseUp(row);
+        listClicked(list, row);
         return true;
       }
       if (key->key() == Qt::Key_Escape) {

@@ -75,6 +75,8 @@ class CertificatesScreen : public ContentScreen {
   // Steps back one level; true when the screen was left.
   bool stepBack();
   void showCertificates(int groupRow);
+  // A click (or Enter) on a row of one of the three lists.
+  void listClicked(QListWidget* list, int row);
   void sizeList(QListWidget* list, int rows, int extra);
 
   CertificateScreenState view_;
