@@ -173,8 +173,23 @@ class TestCutoffMarksScreen : public QObject {
     QCOMPARE(Column(marks->listCalc, 1), QStringList({"12,5", " 8,1"}));
   }
 
+  // A double click on either web link opens the page once.
+  void aDoubleClickOnAWebLinkOpensItOnce() {
+    QVERIFY(Click(university->Botinfo));
+    QVERIFY(Click(university->ButEstadisticas));
+    QCOMPARE(p->shownScreens(), QStringList{"FormEstGra"});
+    QVERIFY(Click(graphs->ButtonMatricula));
+    for (QLabel* link : {graphs->LabelWeb, graphs->LabelWeb2}) {
+      p->t.opener.addresses.clear();
+      QVERIFY2(link->isVisible(), qPrintable(link->objectName()));
+      DoubleClickAt(link, link->rect().center());
+      QCOMPARE(p->t.opener.addresses.size(), 1);
+    }
+  }
+
   void threeGraphsWithTheirDocuments() {
-    university->ButEstadisticasClick();
+    QVERIFY(Click(university->Botinfo));
+    QVERIFY(Click(university->ButEstadisticas));
     QCOMPARE(p->shownScreens(), QStringList{"FormEstGra"});
     QCOMPARE(graphs->LabelEst1->text(), QString("Texto 408"));
     QTest::mouseClick(graphs->ButtonMatricula, Qt::LeftButton);
@@ -187,10 +202,10 @@ class TestCutoffMarksScreen : public QObject {
     QVERIFY(graphs->findChild<QPushButton*>("ButtonMas1")->isVisible());
     QVERIFY(!graphs->findChild<QPushButton*>("ButtonMas31")->isVisible());
     p->t.opener.result = false;
-    graphs->DocumentButtonClick(0);
+    QVERIFY(Click(graphs->findChild<QPushButton*>("ButtonMas1")));
     QVERIFY(p->t.opener.documents.last().endsWith("pdf/est/Precios_Grado_Master.pdf"));
     QVERIFY(p->t.opener.addresses.last().endsWith("/Precios_Grado_Master.pdf"));
-    graphs->GraphButtonClick(3);
+    QVERIFY(Click(graphs->ButtonTrabajo));
     QVERIFY(graphs->findChild<QPushButton*>("ButtonMas31")->isVisible());
     QVERIFY(!graphs->findChild<QPushButton*>("ButtonMas1")->isVisible());
     if (!qEnvironmentVariableIsEmpty("BRUJULA_SHOTS")) {

@@ -58,6 +58,14 @@ class TestFpStatisticsScreen : public QObject {
   }
   void cleanup() { p.reset(); }
 
+  // A double click on the observatory's link opens its page once.
+  void aDoubleClickOnTheLinkOpensItOnce() {
+    QVERIFY(Click(f8->ButtonEstad1));
+    QVERIFY(e->LabelInfo2->isVisible());
+    DoubleClickAt(e->LabelInfo2, e->LabelInfo2->rect().center());
+    QCOMPARE(p->t.opener.addresses.size(), 1);
+  }
+
   void theChartsFillAContentScreenWindow() {
     QVERIFY(Click(f8->ButtonEstad1));
     QCOMPARE(p->shownScreens(), QStringList{"Estadisticas"});

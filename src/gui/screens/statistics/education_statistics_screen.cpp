@@ -10,6 +10,7 @@
 #include "gui/platform/colours.h"
 #include "gui/screens/common/decoration.h"
 #include "gui/screens/common/screen_style.h"
+#include "gui/screens/common/user_actions.h"
 #include "gui/resources/icons.h"
 #include "gui/screens/university/line_delegate.h"
 
@@ -131,6 +132,8 @@ EducationStatisticsScreen::EducationStatisticsScreen(AppContext& app) : ContentS
   connect(ButtonTrabajo, &QPushButton::clicked, this, [this] { GraphButtonClick(3); });
   LabelWeb = LinkLabel(client(), "LabelWeb", t(173), t(174), QRect(796, 38, 170, 22));
   LabelWeb->installEventFilter(this);
+  // A click opens the page once: the second half of a double click is no second click.
+  OnWidgetClick(LabelWeb, [this](const QPoint&) { LabelWebClick(); });
 
   PanelEst1 = new QWidget(client());
   PanelEst1->setObjectName("PanelEst1");
@@ -151,6 +154,7 @@ EducationStatisticsScreen::EducationStatisticsScreen(AppContext& app) : ContentS
   chart1->setGeometry(63, 116, 741, 498);
   LabelWeb2 = LinkLabel(PanelEst1, "LabelWeb2", t(173), t(174), QRect(20, 620, 300, 22));
   LabelWeb2->installEventFilter(this);
+  OnWidgetClick(LabelWeb2, [this](const QPoint&) { LabelWebClick(); });
 
   ButtonRetroEsta = Button(client(), "ButtonRetroEsta", t(82), QRect(96, 728, 120, 32));
   connect(ButtonRetroEsta, &QPushButton::clicked, this, &EducationStatisticsScreen::ButtonRetroEstaClick);
@@ -218,7 +222,6 @@ bool EducationStatisticsScreen::FormCloseQuery() {
 }
 
 bool EducationStatisticsScreen::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == LabelWeb || watched == LabelWeb2) && event->type() == QEvent::MouseButtonRelease) LabelWebClick();
   if (watched == LabelWeb && event->type() == QEvent::Enter) {
     QFont f = LabelWeb->font();
     f.setStrikeOut(true);

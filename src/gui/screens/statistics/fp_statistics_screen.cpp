@@ -13,6 +13,7 @@
 #include "gui/resources/icons.h"
 #include "gui/screens/common/screen_style.h"
 #include "gui/screens/common/screen_window.h"
+#include "gui/screens/common/user_actions.h"
 
 namespace brujula::gui {
 
@@ -114,6 +115,8 @@ FpStatisticsScreen::FpStatisticsScreen(AppContext& app) : ContentScreen(app, Scr
   LabelInfo2->setCursor(Qt::PointingHandCursor);
   LabelInfo2->setMouseTracking(true);
   LabelInfo2->installEventFilter(this);
+  // A click opens the page once: the second half of a double click is no second click.
+  OnWidgetClick(LabelInfo2, [this](const QPoint&) { LabelInfo2Click(); });
 
   PanelEst2 = new QFrame(c);
   PanelEst2->setObjectName("PanelEst2");
@@ -270,7 +273,6 @@ bool FpStatisticsScreen::eventFilter(QObject* watched, QEvent* event) {
     f.setStrikeOut(watched == LabelInfo2);
     LabelInfo2->setFont(f);
   }
-  if (watched == LabelInfo2 && event->type() == QEvent::MouseButtonRelease) LabelInfo2Click();
   return ContentScreen::eventFilter(watched, event);
 }
 
