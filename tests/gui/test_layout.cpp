@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -114,6 +115,8 @@ LayoutRules Rules(ItinerariesScreen& form2) {
   rules.intendedCoversOf.insert("List_Sel", {"diagrama"});
   rules.intendedCoversOf.insert("BotCerrarV", {"diagrama"});
   rules.intendedCoversOf.insert("botContextual", {"diagrama"});
+  // The main menu's language panel opens over the leave button, as the design puts it, until it is closed.
+  rules.intendedCoversOf.insert("PanelConfig", {"BotRetroce"});
   return rules;
 }
 
@@ -320,6 +323,9 @@ class TestLayout : public QObject {
     menu().show();
     letTimePass(50);
     check("doors");
+    QTest::mouseClick(menu().LabelConfig, Qt::LeftButton, {}, QPoint(5, 5));
+    check("language panel");
+    QTest::mouseClick(menu().ButtonRetroConf, Qt::LeftButton);
   }
 
   void walkUniversity() {

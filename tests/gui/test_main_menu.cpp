@@ -3,6 +3,10 @@
 // "Dejar de estudiar" sign, the language configuration and the leave question.
 #include <sys/stat.h>
 
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,8 +15,10 @@
 #include <memory>
 
 #include "core/startup/data_startup.h"
+#include "core/views/menu/menu_doors.h"
 #include "fixtures/minimal_folder.h"
 #include "gui/platform/gradient_button.h"
+#include "gui/platform/qt_translations.h"
 #include "gui/platform/shadow_label.h"
 #include "gui/screens/dialogs/question_dialog.h"
 #include "gui/screens/menu/main_menu.h"
@@ -20,6 +26,7 @@
 #include "gui/startup/screen_creation.h"
 #include "helpers/started_program.h"
 #include "helpers/test_context.h"
+#include "helpers/user_input.h"
 
 using namespace brujula;
 using namespace brujula::gui;
@@ -30,6 +37,37 @@ using Program = gui::testing::StartedProgram;
 
 QColor TextColour(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
 QColor Background(const QWidget* w) { return w->palette().color(QPalette::Window); }
+
+// A click where the window system would deliver it: to the topmost control at that point of the wall.
+void ClickWall(MainMenu& m, const QPoint& at) {
+  QWidget* client = m.mosaico->parentWidget();
+  QWidget* target = client->childAt(at);
+  if (!target) target = client;
+  testing::MoveAndClick(target, target->mapFrom(client, at));
+}
+
+// The mouse moved to a point of the wall, delivered to the topmost control there.
+void MoveOnWall(MainMenu& m, const QPoint& at) {
+  QWidget* client = m.mosaico->parentWidget();
+  QWidget* target = client->childAt(at);
+  if (!target) target = client;
+  testing::MoveMouse(target, target->mapFrom(client, at));
+}
+
+// A click on an option button's circle.
+void ChooseOption(QRadioButton* option) {
+  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+  QVERIFY(option->isChecked());
+}
+
+// How many pixels of a control's picture are of a colour.
+int PixelsOf(QWidget* w, const QColor& colour) {
+  const QImage picture = w->grab().toImage();
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) count += QColor(picture.pixel(x, y)) == colour;
+  return count;
+}
 
 }  // namespace
 
@@ -102,12 +140,14 @@ class TestMainMenu : public QObject {
     QVERIFY(m.PanelConfig->isHidden());
     QCOMPARE(Background(m.PanelConfig), QColor(0xFD, 0xEC, 0xC0));
     QCOMPARE(m.PanelCofiIdioma->geometry(), QRect(40, 32, 162, 145));
-    QCOMPARE(m.PanelCofiIdioma->findChild<QLabel*>()->text(), QString("Idioma"));
+    QCOMPARE(m.PanelCofiIdioma->findChild<QLabel*>()->text(), QString("Texto 860"));
+    QCOMPARE(m.ButtonGrabar->text(), QString("Texto 861"));
+    QCOMPARE(m.ButtonRetroConf->text(), QString("Texto 862"));
     QCOMPARE(Background(m.PanelCofiIdioma), QColor(Qt::white));
     QCOMPARE(m.cat->text(), QString("Catal./Valenc."));
     QCOMPARE(m.eus->pos(), QPoint(8, 112));
     QVERIFY(m.cas->isChecked());
-    QCOMPARE(m.Label12->text(), QString::fromUtf8("Habrá que reinciar el programa para que los cambios...."));
+    QCOMPARE(m.Label12->text(), QString("Texto 863"));
     QCOMPARE(m.anda->geometry(), QRect(50, 235, 56, 168));
     QVERIFY(m.piloto->isActive());
     QCOMPARE(m.piloto->interval(), 200);
@@ -210,28 +250,182 @@ class TestMainMenu : public QObject {
     QVERIFY(p->screen(screen)->isVisible());
   }
 
-  void aSecondDoorRestartsTheAnimation() {
+  // A click or a key while a door opens does not wait for the animation: the screen shows at once, the
+  // one of the door clicked if another door is clicked, and no leave question is asked.
+  void inputDuringTheOpeningFinishesItAtOnce_data() {
+    QTest::addColumn<int>("zoomTicks");  // 0: while the door rises; else during the zoom
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("screen");
+    for (int zoomTicks : {0, 3}) {
+      const QByteArray phase = zoomTicks ? "zoom, " : "door, ";
+      QTest::newRow(phase + "click on the wall") << zoomTicks << "wall" << "Form1";
+      QTest::newRow(phase + "click on the same door") << zoomTicks << "same" << "Form1";
+      QTest::newRow(phase + "click on another door") << zoomTicks << "other" << "Form5";
+      QTest::newRow(phase + "click on the leave button") << zoomTicks << "leave" << "Form1";
+      QTest::newRow(phase + "Space") << zoomTicks << "Space" << "Form1";
+      QTest::newRow(phase + "Tab") << zoomTicks << "Tab" << "Form1";
+      QTest::newRow(phase + "Esc") << zoomTicks << "Esc" << "Form1";
+    }
+  }
+  void inputDuringTheOpeningFinishesItAtOnce() {
+    QFETCH(int, zoomTicks);
+    QFETCH(QString, input);
+    QFETCH(QString, screen);
     MainMenu& m = p->menu();
     m.show();
-    m.LabelCarrerasClick();
+    QTest::mouseClick(m.LabelCarreras, Qt::LeftButton, {}, QPoint(5, 5));
     m.TimerPuertaTimer();
-    m.TimerPuertaTimer();
-    m.LabelAsistenteClick();
-    QCOMPARE(m.animation.SelectedDoor, 11);
-    m.TimerPuertaTimer();
-    QCOMPARE(m.anda->pos(), QPoint(924, 510));
-    QVERIFY(m.hintShown(m.LabelCarreras));
-
-    // Also while the first door is zooming: the zoom gives way to the new door.
-    while (m.TimerPuerta->isActive()) m.TimerPuertaTimer();
-    m.TimerZoomTimer();
-    QVERIFY(m.zoomRect().isValid());
-    m.LabelCuesBClick();
+    if (zoomTicks) {
+      while (m.TimerPuerta->isActive()) m.TimerPuertaTimer();
+      for (int tick = 0; tick < zoomTicks; ++tick) m.TimerZoomTimer();
+    }
+    if (input == "wall") ClickWall(m, QPoint(300, 420));
+    if (input == "same") ClickWall(m, m.LabelCarreras->geometry().center());
+    if (input == "other") ClickWall(m, m.LabelAsistente->geometry().center());
+    if (input == "leave") ClickWall(m, m.BotRetroce->geometry().center());
+    if (input == "Space") testing::PressKey(&m, Qt::Key_Space);
+    if (input == "Tab") testing::PressKey(&m, Qt::Key_Tab);
+    if (input == "Esc") testing::PressKey(&m, Qt::Key_Escape);
+    QVERIFY(!m.TimerPuerta->isActive());
     QVERIFY(!m.TimerZoom->isActive());
     QCOMPARE(m.zoomRect(), QRect());
+    QVERIFY(m.anda->isHidden());
+    QVERIFY(!m.isVisible());
+    QCOMPARE(p->shownScreens(), QStringList{screen});
+    QCOMPARE(p->t.dialogs.execAsked.size(), 0);
+    QVERIFY(m.hintShown(m.LabelCarreras));
+  }
+
+  // Waiting is still rewarded with the whole animation.
+  void withoutInputTheAnimationPlaysToItsEnd() {
+    MainMenu& m = p->menu();
+    m.show();
+    QTest::mouseClick(m.LabelCuesB, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(p->finishDoor(), 11);
-    QVERIFY(p->screen("FormCon")->isVisible());
-    QVERIFY(!p->screen("Form5")->isVisible());
+    QCOMPARE(p->shownScreens(), QStringList{"FormCon"});
+  }
+
+  // On the sample's door wall: the door below or beside its label opens as the label does, and lights
+  // the label; the bricks between the doors do nothing.
+  void theWholeDoorOpensIt() {
+    Program sample(QFileInfo(BRUJULA_SAMPLE_DATA_DIR).absolutePath().toStdString());
+    MainMenu& m = sample.menu();
+    m.show();
+    const QImage& wall = sample.t.pictures[SharedPicture::Parte];
+    for (int door = 1; door <= 11; ++door) {
+      const WallRect area = DoorArea(door, wall.width(), wall.height());
+      QLabel* label = m.doorLabel(door);
+      // High on the door, above its label.
+      const QPoint onDoor(area.left + area.width / 2, area.top + 20);
+      QVERIFY2(!label->geometry().contains(onDoor), qPrintable(label->objectName()));
+      MoveOnWall(m, onDoor);
+      QCOMPARE(TextColour(label), QColor(0xFF, 0x00, 0x00));
+      QCOMPARE(m.mosaico->cursor().shape(), Qt::PointingHandCursor);
+      MoveOnWall(m, QPoint(area.left - 8, area.top + 40));  // the bricks beside it
+      QCOMPARE(TextColour(label), QColor(0x00, 0x00, 0x80));
+      ClickWall(m, QPoint(area.left - 8, area.top + 40));
+      QVERIFY(!m.doorOpening());
+      QVERIFY(m.PanelConfig->isHidden());
+      ClickWall(m, onDoor);
+      if (door == kConfigDoor) {
+        QVERIFY(m.PanelConfig->isVisible());
+        QTest::mouseClick(m.ButtonRetroConf, Qt::LeftButton);
+        continue;
+      }
+      QVERIFY(m.doorOpening());
+      QCOMPARE(m.animation.SelectedDoor, door);
+      ClickWall(m, onDoor);  // a second click opens it at once
+      QVERIFY(!m.isVisible());
+      sample.t.ctx.navigation.ReturnToMenu(ScreenId::form0);
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &m && w->isVisible()) w->hide();
+      QVERIFY(m.isVisible());
+    }
+  }
+
+  void theDoorsAreReachedByTheKeyboard() {
+    MainMenu& m = p->menu();
+    m.show();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    QCOMPARE(m.focusWidget(), m.LabelCarreras);
+    QCOMPARE(PixelsOf(m.LabelCarreras, QColor(0xFF, 0, 0)) > 20, true);  // the focus shows
+    QCOMPARE(PixelsOf(m.LabelCat, QColor(0xFF, 0, 0)), 0);
+    QStringList tabbed;
+    for (int i = 0; i < 12; ++i) {
+      testing::PressKey(&m, Qt::Key_Tab);
+      tabbed << m.focusWidget()->objectName();
+    }
+    QCOMPARE(tabbed, (QStringList{"LabelCat", "LabelFpS", "LabelIti", "LabelFPM", "LabelFPip", "LabelDejar",
+                                  "BotRetroce", "LabelProfe", "LabelCuesB", "LabelCuesE", "LabelConfig",
+                                  "LabelAsistente"}));
+    // Arrows: along the doors, and up and down between the rows.
+    const QList<QPair<Qt::Key, QString>> moves = {
+        {Qt::Key_Up, "LabelFPip"},   {Qt::Key_Left, "LabelFPM"},   {Qt::Key_Down, "LabelConfig"},
+        {Qt::Key_Left, "LabelCuesE"}, {Qt::Key_Up, "LabelIti"},   {Qt::Key_Left, "LabelFpS"},
+        {Qt::Key_Left, "LabelCat"},  {Qt::Key_Left, "LabelCarreras"}, {Qt::Key_Left, "LabelCarreras"},
+        {Qt::Key_Down, "LabelProfe"}, {Qt::Key_Right, "LabelCuesB"}};
+    for (const auto& [key, expected] : moves) {
+      testing::PressKey(&m, key);
+      QCOMPARE(m.focusWidget()->objectName(), expected);
+    }
+    // Enter opens the door in focus; Space the configuration door; Enter on the sign the certificates.
+    testing::PressKey(&m, Qt::Key_Return);
+    QVERIFY(m.doorOpening());
+    QCOMPARE(m.animation.SelectedDoor, 8);
+    QCOMPARE(p->finishDoor(), 11);
+    QCOMPARE(p->shownScreens(), QStringList{"FormCon"});
+    p->t.ctx.navigation.ReturnToMenu(ScreenId::form0);
+    p->screen("FormCon")->hide();
+    QCOMPARE(m.focusWidget(), m.LabelCuesB);  // back where the user left
+    m.LabelConfig->setFocus();
+    testing::PressKey(&m, Qt::Key_Space);
+    QVERIFY(m.PanelConfig->isVisible());
+    QTest::mouseClick(m.ButtonRetroConf, Qt::LeftButton);
+    m.LabelDejar->setFocus();
+    testing::PressKey(&m, Qt::Key_Enter);
+    QCOMPARE(p->shownScreens(), QStringList{"Certifica"});
+  }
+
+  // Left half-way (the language panel open with a choice not saved, a door label lit by the mouse) by a
+  // door, and come back by the screen's back button or by Esc: the menu starts clean, the focus on the
+  // door last opened.
+  void leftHalfWayTheMenuComesBackClean_data() {
+    QTest::addColumn<QString>("back");
+    QTest::newRow("back button") << "button";
+    QTest::newRow("Esc") << "Esc";
+  }
+  void leftHalfWayTheMenuComesBackClean() {
+    QFETCH(QString, back);
+    MainMenu& m = p->menu();
+    m.show();
+    p->t.state.settings.languageIndex = 1;
+    QTest::mouseClick(m.LabelConfig, Qt::LeftButton, {}, QPoint(5, 5));
+    ChooseOption(m.gal);
+    MoveOnWall(m, m.LabelCat->geometry().center());
+    QCOMPARE(TextColour(m.LabelCat), QColor(0xFF, 0x00, 0x00));
+    QTest::mouseClick(m.LabelCat, Qt::LeftButton, {}, QPoint(5, 5));
+    ClickWall(m, QPoint(600, 700));  // not waiting for the door
+    QWidget* cat = p->screen("FormCat");
+    QVERIFY(cat->isVisible());
+    if (back == "button") QVERIFY(testing::Click(cat->findChild<QAbstractButton*>("BotRetroceder")));
+    if (back == "Esc") testing::PressKey(cat, Qt::Key_Escape);
+    QVERIFY(!cat->isVisible());
+    QVERIFY(m.isVisible());
+    QVERIFY(m.PanelConfig->isHidden());
+    for (int door = 1; door <= 11; ++door) {
+      QCOMPARE(TextColour(m.doorLabel(door)), QColor(0x00, 0x00, 0x80));
+      QCOMPARE(Background(m.doorLabel(door)), QColor(Qt::white));
+      QVERIFY(m.hintShown(m.doorLabel(door)) || door == 10 || door == 11);
+    }
+    QCOMPARE(m.focusWidget(), m.LabelCat);
+    QVERIFY(!m.doorOpening());
+    QCOMPARE(m.zoomRect(), QRect());
+    QTest::mouseClick(m.LabelConfig, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(m.cat->isChecked());  // the language in use, not the choice left unsaved
+    // And the doors work as on the first visit.
+    QTest::mouseClick(m.LabelFPip, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(p->finishDoor(), 11);
+    QCOMPARE(p->shownScreens(), QStringList{"FIniPro"});
   }
 
   void dejarDeEstudiarOpensTheCertificatesAndResetsTheAssistant() {
@@ -275,14 +469,8 @@ class TestMainMenu : public QObject {
     // The doors still work; a door interrupted by the question is put back.
     m.LabelCatClick();
     QVERIFY(m.TimerPuerta->isActive());
-    while (m.TimerPuerta->isActive()) m.TimerPuertaTimer();
-    m.TimerZoomTimer();
-    QTest::keyClick(&m, Qt::Key_Escape);
-    QCOMPARE(p->t.dialogs.execAsked.size(), 2);
-    QVERIFY(!m.TimerZoom->isActive());
-    QCOMPARE(m.zoomRect(), QRect());
-    QVERIFY(m.hintShown(m.LabelCat));
-    QVERIFY(m.isVisible());
+    QCOMPARE(p->finishDoor(), 11);
+    QCOMPARE(p->shownScreens(), QStringList{"FormCat"});
   }
 
   void answeringYesEndsTheProgram_data() {
@@ -312,10 +500,10 @@ class TestMainMenu : public QObject {
     QTest::addColumn<int>("saved");
     QTest::addColumn<QString>("message");
     QTest::newRow("same language") << 0 << "cas" << 0 << "";
-    QTest::newRow("Galician") << 0 << "gal" << 2 << "Recuerda que hay que reiniciar el Brujula";
-    QTest::newRow("Basque") << 1 << "eus" << 3 << "Recuerda que hay que reiniciar el Brujula";
-    // The options start on Castilian whatever the language in use.
-    QTest::newRow("untouched options") << 2 << "" << 0 << "Recuerda que hay que reiniciar el Brujula";
+    QTest::newRow("Galician") << 0 << "gal" << 2 << "Texto 864";
+    QTest::newRow("Basque") << 1 << "eus" << 3 << "Texto 864";
+    // The options show the language in use.
+    QTest::newRow("untouched options") << 2 << "" << 2 << "";
   }
   void theLanguageIsSaved() {
     QFETCH(int, current);
@@ -325,9 +513,10 @@ class TestMainMenu : public QObject {
     MainMenu& m = p->menu();
     p->t.state.settings.languageIndex = static_cast<std::uint8_t>(current);
     p->t.sink.messages.clear();
-    m.LabelConfigClick();
-    QVERIFY(!m.PanelConfig->isHidden());
-    if (!option.isEmpty()) m.PanelConfig->findChild<QRadioButton*>(option)->setChecked(true);
+    m.show();
+    QTest::mouseClick(m.LabelConfig, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(m.PanelConfig->isVisible());
+    if (!option.isEmpty()) ChooseOption(m.PanelConfig->findChild<QRadioButton*>(option));
     QTest::mouseClick(m.ButtonGrabar, Qt::LeftButton);
     QVERIFY(m.PanelConfig->isHidden());
     QCOMPARE(static_cast<int>(p->folder.read("brujula15_16/brujula.cfg").at(0)), saved);
@@ -335,6 +524,19 @@ class TestMainMenu : public QObject {
     QStringList shown;
     for (const auto& s : p->t.sink.messages) shown << QString::fromStdString(s);
     QCOMPARE(shown, message.isEmpty() ? QStringList{} : QStringList{message});
+  }
+
+  void aNewLanguageChangesQtsOwnWordsAtOnce() {
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ca.qm"))
+      QSKIP("Qt's translations are missing: scripts/setup installs qt6-translations-l10n");
+    MainMenu& m = p->menu();
+    m.show();
+    QTest::mouseClick(m.LabelConfig, Qt::LeftButton, {}, QPoint(5, 5));
+    ChooseOption(m.cat);
+    QTest::mouseClick(m.ButtonGrabar, Qt::LeftButton);
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    InstallQtTranslations(0);
+    QCOMPARE(cancel, QString::fromUtf8("Cancel·la"));
   }
 
   void aReadOnlySettingsFileIsNotWritten() {
@@ -353,15 +555,20 @@ class TestMainMenu : public QObject {
     QVERIFY(m.PanelConfig->isHidden());
   }
 
-  void theOptionsKeepTheirStateBetweenOpenings() {
+  void theOptionsShowTheLanguageInUse() {
     MainMenu& m = p->menu();
-    m.LabelConfigClick();
-    m.cat->setChecked(true);
+    m.show();
+    p->t.state.settings.languageIndex = 3;
+    QTest::mouseClick(m.LabelConfig, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(m.eus->isChecked());
+    QCOMPARE(m.focusWidget(), m.eus);
+    // A choice left unsaved is not shown the next time.
+    ChooseOption(m.cat);
     QTest::mouseClick(m.ButtonRetroConf, Qt::LeftButton);
     QVERIFY(m.PanelConfig->isHidden());
+    QCOMPARE(m.focusWidget(), m.LabelConfig);
     QTest::mouseClick(m.LabelConfig, Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(!m.PanelConfig->isHidden());
-    QVERIFY(m.cat->isChecked());
+    QVERIFY(m.eus->isChecked());
     QVERIFY(!m.TimerPuerta->isActive());  // door 10 has no animation
   }
 

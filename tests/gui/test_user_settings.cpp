@@ -75,7 +75,8 @@ class TestUserSettings : public QObject {
       Program first(*folder, userFolder);
       QVERIFY(first.t.state.ctx.readOnlyMedium);
       QCOMPARE(first.menu().LabelCarreras->text(), QString("Texto 84"));
-      QCOMPARE(first.saveLanguage("gal"), QStringList{"Recuerda que hay que reiniciar el Brujula"});
+      // The reminder speaks the language in use (text 864 of the smallest folder).
+      QCOMPARE(first.saveLanguage("gal"), QStringList{"Texto 864"});
     }
     QCOMPARE(folder->read("brujula15_16/brujula.cfg"), std::string(1, '\0'));
     QCOMPARE(home->read("brujula/brujula.cfg"), std::string(1, '\2'));

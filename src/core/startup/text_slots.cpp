@@ -67,6 +67,8 @@ const CapacityRow kCapacities[] = {
     {75, {{820, 821}}},
     // The questionnaires screens' help hints.
     {75, {{840, 842}}},
+    // The main menu's configuration panel.
+    {75, {{860, 864}}},
     {75, {{920, 948}}},  // the search screen
 };
 

@@ -1,5 +1,7 @@
 #include "core/views/menu/menu_doors.h"
 
+#include <algorithm>
+
 namespace brujula {
 
 const std::array<MenuDoor, 11> kMenuDoors = {{
@@ -19,6 +21,47 @@ const std::array<MenuDoor, 11> kMenuDoors = {{
 const MenuDoor* FindMenuDoor(int number) {
   if (number < 1 || number > static_cast<int>(kMenuDoors.size())) return nullptr;
   return &kMenuDoors[static_cast<std::size_t>(number - 1)];
+}
+
+namespace {
+
+// Where the door frame lies in one column of the wall picture, in parts of its width and height.
+constexpr double kFrameLeft = 26.0 / 176, kFrameWidth = 122.0 / 176;
+constexpr double kFrameTop = 96.0 / 384, kFrameHeight = 264.0 / 384;
+constexpr int kUpperRowDoors = 6;
+
+// The column of the wall a door stands in, counting the lower row's unlabelled first door.
+int DoorColumn(int door) { return door <= kUpperRowDoors ? door : door - kUpperRowDoors + 1; }
+
+}  // namespace
+
+WallRect DoorArea(int door, int pictureWidth, int pictureHeight) {
+  const MenuDoor* d = FindMenuDoor(door);
+  if (!d || pictureWidth <= 0 || pictureHeight <= 0) return {0, 0, 0, 0};
+  const int cellLeft = d->left / pictureWidth * pictureWidth;
+  const int cellTop = d->top / pictureHeight * pictureHeight;
+  return {cellLeft + static_cast<int>(pictureWidth * kFrameLeft), cellTop + static_cast<int>(pictureHeight * kFrameTop),
+          static_cast<int>(pictureWidth * kFrameWidth), static_cast<int>(pictureHeight * kFrameHeight)};
+}
+
+int DoorAt(int x, int y, int pictureWidth, int pictureHeight) {
+  for (const MenuDoor& d : kMenuDoors)
+    if (WallRect{d.left, d.top, d.width, d.height}.contains(x, y)) return d.number;
+  for (const MenuDoor& d : kMenuDoors)
+    if (DoorArea(d.number, pictureWidth, pictureHeight).contains(x, y)) return d.number;
+  return 0;
+}
+
+int NeighbourDoor(int door, DoorMove move) {
+  const int last = static_cast<int>(kMenuDoors.size());
+  if (door < 1 || door > last) return 1;
+  switch (move) {
+    case DoorMove::Left: return door > 1 ? door - 1 : door;
+    case DoorMove::Right: return door < last ? door + 1 : door;
+    case DoorMove::Down: return door <= kUpperRowDoors ? std::max(door, 2) + kUpperRowDoors - 1 : door;
+    case DoorMove::Up: return door > kUpperRowDoors ? DoorColumn(door) : door;
+  }
+  return door;
 }
 
 std::string JoinLines(std::initializer_list<std::string_view> lines) {

@@ -27,6 +27,27 @@ const MenuDoor* FindMenuDoor(int number);
 // Door 10 opens the configuration panel without an animation.
 constexpr int kConfigDoor = 10;
 
+struct WallRect {
+  int left;
+  int top;
+  int width;
+  int height;
+  bool contains(int x, int y) const { return x >= left && x < left + width && y >= top && y < top + height; }
+  bool operator==(const WallRect&) const = default;
+};
+
+// The door a door label names, on a wall tiled with a picture of pictureWidth x pictureHeight: the door
+// frame of the picture's column that holds the label (the frame takes the picture's middle, as the wall
+// picture draws it).
+WallRect DoorArea(int door, int pictureWidth, int pictureHeight);
+// The door whose label or door holds the point of the wall; 0 for none.
+int DoorAt(int x, int y, int pictureWidth, int pictureHeight);
+
+enum class DoorMove { Left, Right, Up, Down };
+// The door the keyboard moves to from `door`: left and right along the doors' order, up and down to the
+// door of the other row nearest in column. The same door at the ends.
+int NeighbourDoor(int door, DoorMove move);
+
 // The school year the program's content is for.
 constexpr const char* kSchoolYear = "2015/16";
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <functional>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <optional>
 
 #include "core/views/decoration/decoration.h"
@@ -72,15 +74,37 @@ class MenuWall : public QWidget {
   QImage tile_;
 };
 
+// A door label or the sign: reached with Tab and the arrow keys, and ringed while it has the focus.
+class DoorLabel : public QLabel {
+ public:
+  explicit DoorLabel(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(ToQColor(ColorRed), 2, Qt::DotLine));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+};
+
 // The zoom drawn over the whole menu: the door picture stretched around the opened door, with the open
-// door in front. Only the area that grows is repainted.
+// door in front. Only the area that grows is repainted. While a door opens it lies over the whole menu
+// and takes every click and key, so that one finishes the opening at once.
 class ZoomSurface : public QWidget {
  public:
   explicit ZoomSurface(QWidget* parent) : QWidget(parent) {
     setObjectName("ZoomSurface");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
   }
+  // A door starts opening: nothing is drawn yet, but the clicks and keys come here.
+  void arm() {
+    show();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+  }
+  std::function<void(const QPoint*)> onInput;  // the point clicked, or none for a key
   void draw(const QRect& rect, const QImage& picture, const QPoint& doorAt, const QImage& door) {
     const QRect before = rect_.united(QRect(doorAt_, door_.size()));
     rect_ = rect;
@@ -99,6 +123,23 @@ class ZoomSurface : public QWidget {
   QRect rect() const { return rect_; }
 
  protected:
+  bool event(QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::ShortcutOverride:  // every key, Tab and Esc too, reaches the surface as a key press
+        event->accept();
+        return true;
+      case QEvent::KeyPress:
+        if (onInput) onInput(nullptr);
+        return true;
+      case QEvent::MouseButtonPress: {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (onInput) onInput(&at);
+        return true;
+      }
+      default:
+        return QWidget::event(event);
+    }
+  }
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
     painter.setClipRect(event->rect());
@@ -117,6 +158,12 @@ namespace {
 
 constexpr int kHintMilliseconds = 30000;
 constexpr int kLabelFontSize = 10;
+// The configuration panel's texts.
+constexpr int kTextLanguage = 860;
+constexpr int kTextSaveChanges = 861;
+constexpr int kTextGoBack = 862;
+constexpr int kTextRestartNeeded = 863;
+constexpr int kTextRestartReminder = 864;
 
 }  // namespace
 
@@ -134,6 +181,8 @@ void MainMenu::buildControls() {
   scroll_ = area.scroll;
   client_ = area.client;
   setCentralWidget(scroll_);
+  // The arrow keys move between the doors, not the scroll area's view.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(scroll_), scroll_->viewport(), client_}) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -169,7 +218,7 @@ void MainMenu::buildControls() {
   ImageDejar->setScaledContents(true);
   ImageDejar->setCursor(Qt::PointingHandCursor);
   ImageDejar->installEventFilter(this);
-  LabelDejar = new QLabel(client_);
+  LabelDejar = new DoorLabel(client_);
   LabelDejar->setObjectName("LabelDejar");
   LabelDejar->setGeometry(910, 316, 73, 34);
   LabelDejar->setAlignment(Qt::AlignCenter);
@@ -206,6 +255,9 @@ void MainMenu::buildControls() {
 
   anda = new QLabel(client_);
   anda->setObjectName("anda");
+  // The figure, the bubble and the year are drawn over the wall: a click on them reaches the door beneath.
+  for (QWidget* w : std::initializer_list<QWidget*>{anda, Bocadillo1, LabelBocadillo1, labelBocadillo2, LabelAno})
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   PanelConfig = new QFrame(client_);
   PanelConfig->setObjectName("PanelConfig");
@@ -218,7 +270,7 @@ void MainMenu::buildControls() {
   PanelCofiIdioma->setGeometry(40, 32, 162, 145);
   PanelCofiIdioma->setFrameShape(QFrame::Panel);
   PanelCofiIdioma->setFrameShadow(QFrame::Sunken);
-  auto* title = new QLabel(QStringLiteral("Idioma"), PanelCofiIdioma);
+  auto* title = new QLabel(PanelCofiIdioma);
   title->setObjectName("LabelIdioma");
   title->setGeometry(8, 8, 146, 24);
   const char* const languages[] = {"cas", "cat", "gal", "eus"};
@@ -236,16 +288,16 @@ void MainMenu::buildControls() {
   gal = options[2];
   eus = options[3];
   cas->setChecked(true);
-  ButtonGrabar = new QPushButton(QStringLiteral("Grabar cambios"), PanelConfig);
+  ButtonGrabar = new QPushButton(PanelConfig);
   ButtonGrabar->setObjectName("ButtonGrabar");
   ButtonGrabar->setGeometry(40, 208, 128, 25);
-  ButtonRetroConf = new QPushButton(QStringLiteral("Retroceder"), PanelConfig);
+  ButtonRetroConf = new QPushButton(PanelConfig);
   ButtonRetroConf->setObjectName("ButtonRetroConf");
   ButtonRetroConf->setGeometry(224, 208, 88, 25);
   for (QPushButton* b : {ButtonGrabar, ButtonRetroConf}) b->setCursor(Qt::PointingHandCursor);
   connect(ButtonGrabar, &QPushButton::clicked, this, &MainMenu::ButtonGrabarClick);
   connect(ButtonRetroConf, &QPushButton::clicked, this, &MainMenu::ButtonRetroConfClick);
-  Label12 = new QLabel(QString::fromUtf8("Habrá que reinciar el programa para que los cambios...."), PanelConfig);
+  Label12 = new QLabel(PanelConfig);
   Label12->setObjectName("Label12");
   Label12->setGeometry(8, 248, 322, 40);
   Label12->setWordWrap(true);
@@ -253,6 +305,16 @@ void MainMenu::buildControls() {
 
   zoom_ = new ZoomSurface(client_);
   zoom_->setGeometry(0, 0, ContentScreen::kClientWidth, ContentScreen::kClientHeight);
+  zoom_->onInput = [this](const QPoint* at) { AnimationInput(at); };
+
+  // Tab goes along the upper row of doors, the sign, the leave button, then the lower row.
+  QWidget* previous = nullptr;
+  for (QWidget* w : std::initializer_list<QWidget*>{doors_[0], doors_[1], doors_[2], doors_[3], doors_[4], doors_[5],
+                                                    LabelDejar, BotRetroce, doors_[6], doors_[7], doors_[8],
+                                                    doors_[9], doors_[10]}) {
+    if (previous) setTabOrder(previous, w);
+    previous = w;
+  }
 
   auto makeTimer = [this](const char* name, int interval, void (MainMenu::*handler)()) {
     auto* timer = new QTimer(this);
@@ -269,7 +331,7 @@ void MainMenu::buildControls() {
 
 QLabel* MainMenu::makeDoorLabel(int door) {
   const MenuDoor& d = *FindMenuDoor(door);
-  auto* label = new QLabel(client_);
+  auto* label = new DoorLabel(client_);
   label->setObjectName(d.name);
   label->setGeometry(d.left, d.top, d.width, d.height);
   label->setAlignment(Qt::AlignCenter);
@@ -353,7 +415,13 @@ void MainMenu::applyTexts() {
   for (QWidget* w : std::initializer_list<QWidget*>{cas, cat, gal, eus, ButtonGrabar, ButtonRetroConf})
     w->setFont(ScreenFont(9));
   Label12->setFont(ScreenFont(9));
-  PanelCofiIdioma->findChild<QLabel*>("LabelIdioma")->setFont(ScreenFont(kLabelFontSize, true));
+  auto* languageTitle = PanelCofiIdioma->findChild<QLabel*>("LabelIdioma");
+  languageTitle->setFont(ScreenFont(kLabelFontSize, true));
+  // The panel speaks the language in use; each language keeps its own name.
+  languageTitle->setText(Display(state.text(kTextLanguage)));
+  ButtonGrabar->setText(Display(state.text(kTextSaveChanges)));
+  ButtonRetroConf->setText(Display(state.text(kTextGoBack)));
+  Label12->setText(Display(state.text(kTextRestartNeeded)));
 
   SetColours(PanelConfig, Qt::black, ToQColor(ColorPaleYellow));
   SetColours(PanelCofiIdioma, Qt::black, ToQColor(ColorWhite));
@@ -376,12 +444,29 @@ QLabel* MainMenu::doorLabel(int door) const {
 
 QRect MainMenu::zoomRect() const { return zoom_->isVisible() ? zoom_->rect() : QRect(); }
 
+bool MainMenu::doorOpening() const { return TimerPuerta->isActive() || TimerZoom->isActive(); }
+
+int MainMenu::doorAt(const QPoint& at) const {
+  const QImage& parte = app_.pictures[SharedPicture::Parte];
+  return DoorAt(at.x(), at.y(), parte.width(), parte.height());
+}
+
 void MainMenu::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!shownOnce_) {
     shownOnce_ = true;
     FormShow();
+  } else if (!event->spontaneous()) {
+    ComeBack();
   }
+}
+
+void MainMenu::ComeBack() {
+  stopDoor();
+  for (QLabel* door : doors_) SetColours(door, ToQColor(ColorNavy), ToQColor(ColorWhite));
+  SetTextColour(LabelDejar, ColorBlue);
+  PanelConfig->hide();
+  if (lastOpened_) lastOpened_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainMenu::FormShow() {
@@ -413,6 +498,10 @@ void MainMenu::FormKeyDown(int key) {
 }
 
 void MainMenu::keyPressEvent(QKeyEvent* event) {
+  if (doorOpening()) {
+    AnimationInput(nullptr);
+    return;
+  }
   if (event->key() == Qt::Key_Escape) {
     FormKeyDown(event->key());
     return;
@@ -431,8 +520,10 @@ void MainMenu::stopAnimations() {
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
-  if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return QMainWindow::eventFilter(watched, event);
   auto* widget = static_cast<QWidget*>(watched);
+  if (type == QEvent::KeyPress && (watched == LabelDejar || std::find(doors_.begin(), doors_.end(), watched) != doors_.end()))
+    return DoorKey(widget, static_cast<QKeyEvent*>(event)->key()) || QMainWindow::eventFilter(watched, event);
+  if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return QMainWindow::eventFilter(watched, event);
   bool click = false;
   if (type == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -440,7 +531,22 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
     if (!click) return QMainWindow::eventFilter(watched, event);
   }
   if (watched == mosaico) {
-    if (!click) mosaicoMouseMove();
+    // The whole door answers as its label does.
+    const int door = doorAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (click) {
+      if (door == kConfigDoor)
+        LabelConfigClick();
+      else if (door != 0)
+        DoorClick(door);
+      return door != 0;
+    }
+    mosaicoMouseMove();
+    if (door != 0) {
+      DoorMouseMove(door);
+      mosaico->setCursor(Qt::PointingHandCursor);
+    } else {
+      mosaico->unsetCursor();
+    }
     return false;
   }
   if (watched == LabelDejar) {
@@ -470,6 +576,31 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainMenu::DoorMouseMove(int door) { SetTextColour(doorLabel(door), ColorRed); }
+
+bool MainMenu::DoorKey(QWidget* control, int key) {
+  const auto at = std::find(doors_.begin(), doors_.end(), control);
+  const int door = at == doors_.end() ? 0 : static_cast<int>(at - doors_.begin()) + 1;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+    if (control == LabelDejar)
+      LabelDejarClick();
+    else if (door == kConfigDoor)
+      LabelConfigClick();
+    else if (door != 0)
+      DoorClick(door);
+    return true;
+  }
+  if (door == 0) return false;
+  DoorMove move;
+  switch (key) {
+    case Qt::Key_Left: move = DoorMove::Left; break;
+    case Qt::Key_Right: move = DoorMove::Right; break;
+    case Qt::Key_Up: move = DoorMove::Up; break;
+    case Qt::Key_Down: move = DoorMove::Down; break;
+    default: return false;
+  }
+  doorLabel(NeighbourDoor(door, move))->setFocus(Qt::TabFocusReason);
+  return true;
+}
 
 void MainMenu::LabelCarrerasMouseMove() { DoorMouseMove(1); }
 void MainMenu::LabelCatMouseMove() { DoorMouseMove(2); }
@@ -509,11 +640,10 @@ void MainMenu::hideBubble() {
 void MainMenu::DoorClick(int door) {
   QLabel* label = doorLabel(door);
   if (!label || door == kConfigDoor) return;
-  // A door still opening gives way to the new one; its label gets its hint back.
-  if (TimerPuerta->isActive() || TimerZoom->isActive()) {
-    if (animation.SelectedDoor != door) setHint(doorLabel(animation.SelectedDoor), true);
-    TimerZoom->stop();
-    zoom_->clear();
+  // A click while a door opens does not wait for the animation: the door clicked opens at once.
+  if (doorOpening()) {
+    OpenAtOnce(door);
+    return;
   }
   if (door == 1 || door == 2) {
     setHint(LabelCarreras, true);
@@ -526,6 +656,39 @@ void MainMenu::DoorClick(int door) {
   setHint(label, false);
   StartDoor(animation, door, label->x());
   TimerPuerta->start();
+  zoom_->arm();
+}
+
+void MainMenu::AnimationInput(const QPoint* at) {
+  if (!doorOpening()) return;
+  if (at) {
+    if (LabelDejar->geometry().contains(*at) || ImageDejar->geometry().contains(*at)) {
+      LabelDejarClick();
+      return;
+    }
+    const int door = doorAt(*at);
+    if (door == kConfigDoor) {
+      stopDoor();
+      LabelConfigClick();
+      return;
+    }
+    if (door != 0) {
+      OpenAtOnce(door);
+      return;
+    }
+  }
+  OpenAtOnce(animation.SelectedDoor);
+}
+
+void MainMenu::OpenAtOnce(int door) {
+  const int opening = animation.SelectedDoor;
+  TimerPuerta->stop();
+  TimerZoom->stop();
+  zoom_->clear();
+  anda->hide();
+  if (opening != door) setHint(doorLabel(opening), true);
+  animation.SelectedDoor = door;
+  OpenDoorScreen(door);
 }
 
 void MainMenu::pilotoTimer() {
@@ -585,6 +748,7 @@ void MainMenu::TimerZoomTimer() {
 
 void MainMenu::OpenDoorScreen(int door) {
   setHint(doorLabel(door), true);
+  lastOpened_ = doorLabel(door);
   Navigator& nav = app_.navigation;
   // Each door prepares its screen (made now if this is its first opening), then the menu hides and the
   // screen shows.
@@ -628,17 +792,31 @@ void MainMenu::LabelDejarClick() {
   if (!EnsureScreen(app_, ScreenId::Certifica)) return;
   // A door still opening would show its screen over the certificates later.
   stopDoor();
+  lastOpened_ = LabelDejar;
   app_.navigation.Open(ScreenId::Certifica, ScreenId::form0);
 }
 
 void MainMenu::ImageDejarMouseUp() { LabelDejarClick(); }
 
-void MainMenu::LabelConfigClick() {
-  PanelConfig->show();
-  PanelConfig->raise();
+void MainMenu::ShowLanguageChoice() {
+  const std::array<QRadioButton*, 4> options = {cas, cat, gal, eus};
+  const std::size_t current = app_.state.settings.languageIndex;
+  options[current < options.size() ? current : 0]->setChecked(true);
 }
 
-void MainMenu::ButtonRetroConfClick() { PanelConfig->hide(); }
+void MainMenu::LabelConfigClick() {
+  // The options show the language in use (or the one saved for the next start).
+  ShowLanguageChoice();
+  PanelConfig->show();
+  PanelConfig->raise();
+  for (QRadioButton* option : {cas, cat, gal, eus})
+    if (option->isChecked()) option->setFocus(Qt::OtherFocusReason);
+}
+
+void MainMenu::ButtonRetroConfClick() {
+  PanelConfig->hide();
+  LabelConfig->setFocus(Qt::OtherFocusReason);
+}
 
 void MainMenu::ButtonGrabarClick() {
   ProgramState& state = app_.state;
@@ -648,14 +826,15 @@ void MainMenu::ButtonGrabarClick() {
   for (std::size_t i = 0; i < options.size(); ++i)
     if (options[i]->isChecked()) chosen = static_cast<std::uint8_t>(i);
   state.settings.languageIndex = chosen;
-  if (!SaveSettings(state.ctx, kSettingsFile, state.settings))
+  if (!SaveSettings(state.ctx, kSettingsFile, state.settings)) {
     state.ctx.show("Lo siento. No puedo grabar.");
-  else if (chosen != before) {
+  } else if (chosen != before) {
     // Qt's own dialogs change at once; the program's texts at the next start.
     InstallQtTranslations(chosen);
-    state.ctx.show("Recuerda que hay que reiniciar el Brujula");
+    state.ctx.show(state.text(kTextRestartReminder));
   }
   PanelConfig->hide();
+  LabelConfig->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace brujula::gui

@@ -83,6 +83,10 @@ class MainMenu : public QMainWindow {
   bool hintShown(const QWidget* control) const;
   // The wall rectangle being stretched by the zoom, empty when no zoom is drawn.
   QRect zoomRect() const;
+  // True while a door plays its opening and zoom.
+  bool doorOpening() const;
+  // The door whose label or door lies under a point of the wall; 0 for none.
+  int doorAt(const QPoint& at) const;
 
   QWidget* mosaico = nullptr;  // the door wall
   QLabel* LabelCarreras = nullptr;
@@ -140,6 +144,14 @@ class MainMenu : public QMainWindow {
   void DoorClick(int door);
   void DoorMouseMove(int door);
   void OpenDoorScreen(int door);
+  // A click or key while a door opens: the door chosen (the one opening, or another clicked) opens at
+  // once; the sign opens the certificates, the configuration door its panel.
+  void AnimationInput(const QPoint* at);
+  void OpenAtOnce(int door);
+  // Back from a screen: the menu starts clean, with the focus on the door last opened.
+  void ComeBack();
+  void ShowLanguageChoice();
+  bool DoorKey(QWidget* control, int key);
   void stopAnimations();
   void stopDoor();
 
@@ -152,6 +164,7 @@ class MainMenu : public QMainWindow {
   QHash<const QWidget*, QString> hints_;
   QImage rotulon_;
   bool shownOnce_ = false;
+  QWidget* lastOpened_ = nullptr;  // the door label or sign that opened the screen now shown
 };
 
 }  // namespace brujula::gui
