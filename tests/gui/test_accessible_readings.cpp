@@ -61,9 +61,11 @@ class TestAccessibleReadings : public QObject {
     // Rows that come later, and a grid emptied and filled again, stay without numbers.
     grid.setRowCount(3);
     grid.setItem(2, 1, new QTableWidgetItem("7,5"));
+    QCoreApplication::processEvents();  // the grid is mended once the change is over
     QCOMPARE(CellNames(grid), (QStringList{"Derecho", "7,5"}));
     grid.clear();
     grid.setItem(1, 0, new QTableWidgetItem("Medicina"));
+    QCoreApplication::processEvents();
     for (int row = 0; row < grid.rowCount(); ++row)
       QCOMPARE(grid.model()->headerData(row, Qt::Vertical).toString(), QString());
     for (int column = 0; column < grid.columnCount(); ++column)
@@ -75,6 +77,14 @@ class TestAccessibleReadings : public QObject {
     offers.setHorizontalHeaderLabels({"Grado", "Nota"});
     offers.setItem(0, 0, new QTableWidgetItem("Derecho"));
     QCOMPARE(CellNames(offers), (QStringList{"Grado", "Nota", "Derecho"}));
+
+    // A grid read and then destroyed (its model empties itself as it goes) is left alone.
+    auto* gone = new QTableWidget(2, 2);
+    gone->verticalHeader()->hide();
+    gone->horizontalHeader()->hide();
+    QCOMPARE(CellNames(*gone), QStringList{});
+    delete gone;
+    QCoreApplication::processEvents();
   }
 
   // Every screen of the program, made on the sample.

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace brujula::gui {
 namespace {
@@ -53,7 +54,8 @@ class NamedComboBox : public QAccessibleWidget {
 };
 
 // Qt reads a hidden header's sections ("1", "2" ...) as the grid's first row or column: blank header
-// entries take their place, kept as rows and columns come and go.
+// entries take their place, kept as rows and columns come and go. The grid is mended once its model has
+// finished changing, never while it is being destroyed (its model empties itself then).
 void BlankHiddenHeaders(QTableWidget* grid) {
   if (grid->property("brujulaBlankHeaders").toBool()) return;
   grid->setProperty("brujulaBlankHeaders", true);
@@ -68,11 +70,13 @@ void BlankHiddenHeaders(QTableWidget* grid) {
       for (int c = 0; c < grid->columnCount(); ++c)
         if (!grid->horizontalHeaderItem(c)) grid->setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
   };
+  // A call left waiting is dropped with the grid.
+  const auto later = [grid, blank] { QTimer::singleShot(0, grid, blank); };
   QAbstractItemModel* model = grid->model();
-  QObject::connect(model, &QAbstractItemModel::rowsInserted, grid, blank);
-  QObject::connect(model, &QAbstractItemModel::columnsInserted, grid, blank);
-  QObject::connect(model, &QAbstractItemModel::modelReset, grid, blank);
-  QObject::connect(model, &QAbstractItemModel::headerDataChanged, grid, blank);
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, grid, later);
+  QObject::connect(model, &QAbstractItemModel::columnsInserted, grid, later);
+  QObject::connect(model, &QAbstractItemModel::modelReset, grid, later);
+  QObject::connect(model, &QAbstractItemModel::headerDataChanged, grid, later);
   blank();
 }
 
