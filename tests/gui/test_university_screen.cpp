@@ -875,6 +875,45 @@ class TestUniversityScreen : public QObject {
     QCOMPARE(f->LabelPista->text(), QString("Texto 800"));
   }
 
+  // The list of all degrees opened after a degree was seen, on this visit or an earlier one, shows no
+  // heading of that degree.
+  void theAllDegreesListShowsNoEarlierDegreesHeading() {
+    const auto enter = [&] {
+      QVERIFY(ClickAt(p->menu().LabelCarreras, p->menu().LabelCarreras->rect().center()));
+      p->finishDoor();
+      QCOMPARE(p->shownScreens(), QStringList{"Form1"});
+    };
+    const auto openAllDegrees = [&] {
+      QCOMPARE(f->Listramas->item(5)->text().trimmed(), QString("Texto 523"));
+      ClickItem(f->Listramas, 5);
+      QVERIFY(f->listgrados->isVisible());
+    };
+    enter();
+    QTest::mouseClick(f->menunuevo1, Qt::LeftButton);
+    ClickItem(f->Listramas, 1);  // branch 2: Derecho
+    ClickItem(f->listgrados, 0);
+    QCOMPARE(f->PanelSelTit->text(), QString("Derecho"));
+    // Back to the branches on the same visit.
+    QTest::mouseClick(f->ButtonRetroN, Qt::LeftButton);
+    QVERIFY(f->Listramas->isVisible());
+    openAllDegrees();
+    QCOMPARE(f->PanelSelTit->text(), QString());
+    QVERIFY(!f->BotUni->isVisible());
+    QVERIFY(!f->GridNotas->isVisible());
+
+    // A degree opened, the screen left, then the list of all degrees on the next visit.
+    QTest::mouseClick(f->ButtonRetroN, Qt::LeftButton);
+    ClickItem(f->Listramas, 1);
+    ClickItem(f->listgrados, 0);
+    QCOMPARE(f->PanelSelTit->text(), QString("Derecho"));
+    for (int k = 0; k < 6 && f->isVisible(); ++k) QTest::keyClick(f, Qt::Key_Escape);
+    QVERIFY(!f->isVisible());
+    enter();
+    QTest::mouseClick(f->menunuevo1, Qt::LeftButton);
+    openAllDegrees();
+    QCOMPARE(f->PanelSelTit->text(), QString());
+  }
+
   // Each of the screen's other views left half-way, by the back buttons, Esc or the window's close
   // button (answered "no", then the back buttons): the next visit starts on the menu, no mode of the
   // last one left, and the region map starts clean.

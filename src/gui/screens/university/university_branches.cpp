@@ -8,14 +8,8 @@ using namespace university_parts;
 // --- Branch column --------------------------------------------------------------------------------------
 
 void UniversityScreen::menunuevo1Click() {
-  if (PanelMenu->isVisible()) {
-    // Opened from the menu: nothing of a degree seen on an earlier visit shows beside the column.
-    showDegreeButtons(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{GridNotas, ListSel, listSel2, RichSalidas, LabelPista}) w->hide();
-    ListSel->clear();
-    hideStars();
-    setTitle({});
-  }
+  // Opened from the menu: nothing of a degree seen on an earlier visit shows beside the column.
+  if (PanelMenu->isVisible()) clearShownDegree();
   PanelSel->move(PanelSel->x(), panelSelTop + kTreeShift);
   PanelSelTit->move(PanelSelTit->x(), panelSelTitTop + kTreeShift);
   PanelCarSel->move(PanelCarSel->x(), panelCarSelTop + kTreeShift);
@@ -49,8 +43,18 @@ void UniversityScreen::menunuevo1Click() {
   Listramas->setFocus();
 }
 
+void UniversityScreen::clearShownDegree() {
+  showDegreeButtons(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{GridNotas, ListSel, listSel2, RichSalidas, LabelPista}) w->hide();
+  ListSel->clear();
+  hideStars();
+  setTitle({});
+}
+
 void UniversityScreen::ListramasClick(int item) {
   if (item < 1 || item > kAllGroupedItem) return;
+  // A branch's list opens with no heading, grid or buttons of the degree seen before it.
+  clearShownDegree();
   listgrados->show();
   Listramas->hide();
   tree->hide();

@@ -197,6 +197,8 @@ class UniversityScreen : public ContentScreen, public DegreeRequirementsService,
   void buildExplainer();
   int currentDegree();
   void setTitle(const std::string& text);
+  // Hides the heading, grid, lists, buttons and stars map of the degree last shown.
+  void clearShownDegree();
   void fillList(QListWidget* list, const std::vector<std::string>& lines);
   void fillGrid(const std::vector<GridRow>& rows);
   void showDegreeButtons(bool shown);
