@@ -61,6 +61,20 @@ class TestFpByRegionScreen : public QObject {
     f = nullptr;
   }
 
+  // Back from the towns of Lugo, by the back button or Esc: the "Lugo" heading goes with its towns.
+  void backFromTheTownsOfAProvinceTakesItsHeading_data() {
+    QTest::addColumn<bool>("byEsc");
+    QTest::newRow("back button") << false;
+    QTest::newRow("Esc") << true;
+  }
+  void backFromTheTownsOfAProvinceTakesItsHeading() {
+    QFETCH(bool, byEsc);
+    p->menu().LabelFpSClick();
+    p->finishDoor();
+    QCOMPARE(p->shownScreens(), QStringList{"Form8"});
+    QVERIFY(testing::BackFromTheTownsOfAProvince(*f, f->MenuFP2, *p->t.state.masks, "Lugo", byEsc));
+  }
+
   // A double click is one choice: on a group it lists the group's families and chooses none of them; on a
   // title it opens the title menu once.
   void aDoubleClickChoosesOnce() {

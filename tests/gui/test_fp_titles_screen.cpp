@@ -111,6 +111,20 @@ class TestFpTitlesScreen : public QObject {
     f = nullptr;
   }
 
+  // Back from the towns of Lugo, by the back button or Esc: the "Lugo" heading goes with its towns.
+  void backFromTheTownsOfAProvinceTakesItsHeading_data() {
+    QTest::addColumn<bool>("byEsc");
+    QTest::newRow("back button") << false;
+    QTest::newRow("Esc") << true;
+  }
+  void backFromTheTownsOfAProvinceTakesItsHeading() {
+    QFETCH(bool, byEsc);
+    p->menu().LabelFPMClick();
+    p->finishDoor();
+    QCOMPARE(p->shownScreens(), QStringList{"Form3"});
+    QVERIFY(testing::BackFromTheTownsOfAProvince(*f, f->botLug2, *p->t.state.masks, "Lugo", byEsc));
+  }
+
   void theDoorShowsTheStartChoicesAndLeavingReturnsToTheMenu() {
     p->menu().LabelFPMClick();
     p->finishDoor();

@@ -4,9 +4,13 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "core/tables/constants.h"
+#include "core/text/text.h"
+#include "core/views/fp/fp_places.h"
 #include "core/views/fp/fp_titles.h"
 #include "gui/platform/gradient_button.h"
 #include "gui/screens/fp/fp_grade_screen.h"
+#include "gui/screens/fp/fp_places_view.h"
 #include "helpers/sample_folder.h"
 #include "helpers/user_input.h"
 
@@ -58,6 +62,49 @@ bool CentresOfAPlaceByClicks(FpGradeScreen& screen, QAbstractButton* searchByPla
   FP_WALK_CHECK(ClickRow(places.ListSelLugFP, 0));
   FP_WALK_CHECK(places.placeChosen());
   FP_WALK_CHECK(screen.BotImprimir->isVisible());
+  return true;
+}
+
+bool BackFromTheTownsOfAProvince(FpGradeScreen& screen, QAbstractButton* searchByPlace, const PointMasks& masks,
+                                 const QString& province, bool byEsc) {
+  FpPlacesView& places = *screen.places;
+  const UniversityTables& u = screen.state().content.university;
+  int region = 0;
+  int position = -1;
+  for (int r = 1; r <= kRegionCount && region == 0; ++r) {
+    const RegionProvinceSet set = ProvincesOf(u, r);
+    for (int q = 0; q < set.count() && set.count() > 1; ++q)
+      if (QString::fromUtf8(TrimTrailingSpaces(set.names[static_cast<std::size_t>(q)])) == province) {
+        region = r;
+        position = q;
+      }
+  }
+  FP_WALK_CHECK(region != 0);
+  const auto stepBack = [&] {
+    if (byEsc)
+      PressKey(&screen, Qt::Key_Escape);
+    else
+      return Click(screen.BotRetrocederFP);
+    return true;
+  };
+  const auto headingShows = [&](const QString& text) {
+    return screen.PanelCarSel->isVisible() && screen.PanelCarSel->text().trimmed() == text;
+  };
+  FP_WALK_CHECK(Click(searchByPlace));
+  ClickMapRegion(places, masks, region);
+  FP_WALK_CHECK(places.ListSelLugFP->isVisible());
+  FP_WALK_CHECK(!places.townsShown());
+  FP_WALK_CHECK(places.ListSelLugFP->item(position)->text().trimmed() == province);
+  FP_WALK_CHECK(ClickRow(places.ListSelLugFP, position));
+  FP_WALK_CHECK(places.townsShown());
+  FP_WALK_CHECK(headingShows(province));
+  FP_WALK_CHECK(stepBack());
+  FP_WALK_CHECK(!places.townsShown());
+  FP_WALK_CHECK(places.ListSelLugFP->isVisible());
+  FP_WALK_CHECK(places.ListSelLugFP->item(position)->text().trimmed() == province);
+  FP_WALK_CHECK(!headingShows(province));
+  FP_WALK_CHECK(stepBack());
+  FP_WALK_CHECK(!headingShows(province));
   return true;
 }
 

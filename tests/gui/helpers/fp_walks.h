@@ -21,6 +21,11 @@ bool OpenFpTitleByLists(const ProgramState& state, FpGradeScreen& screen, FpGrad
 // button waits for the centres.
 bool CentresOfAPlaceByClicks(FpGradeScreen& screen, QAbstractButton* searchByPlace, const PointMasks& masks,
                              int region);
+// From the start: `searchByPlace`, the region on the map that holds the province named `province`, that
+// province's towns (its name over them), then one step back by Esc or the back button: the provinces show
+// again and the province's name is gone from over them, and one more step back leaves it off the map too.
+bool BackFromTheTownsOfAProvince(FpGradeScreen& screen, QAbstractButton* searchByPlace, const PointMasks& masks,
+                                 const QString& province, bool byEsc);
 // Out of the screen step by step (at most `steps`): by Esc, or by `back` while it shows and else `exit`
 // (`back` alone when there is no `exit`).
 bool LeaveStepByStep(QWidget* screen, bool byEsc, QAbstractButton* back, QAbstractButton* exit, int steps);

@@ -407,6 +407,9 @@ void FpPlacesView::BackToProvinces() {
   townsShown_ = false;
   placeChosen_ = false;
   ClearGrid();
+  // The province's name headed its towns: it goes with them.
+  panelCarSel_->clear();
+  panelCarSel_->setAccessibleName(QString());
   showProvinceList();
 }
 
