@@ -137,9 +137,14 @@ class TestFpByRegionScreen : public QObject {
     p->t.dialogs.answerPrinter(true, pdf);
     f->MenuFpTit5Click();
     if (f->PanelImp->isVisible()) {
+      // The region choice and its map stand where the title menu was, and give it back once accepted.
+      QVERIFY(f->places->PanelEstrellas->isVisible());
+      QVERIFY(!f->PanelFpTit->isVisible());
       clickRegion(region);
       p->t.dialogs.answerPrinter(true, pdf);
       f->BotAceptarClick();
+      QVERIFY(f->PanelFpTit->isVisible());
+      QVERIFY(!f->places->PanelEstrellas->isVisible());
     }
     const QString text = testing::PdfText(pdf);
     QVERIFY2(text.contains(caption.left(30)), qPrintable(text.left(300)));

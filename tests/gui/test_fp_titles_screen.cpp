@@ -220,11 +220,13 @@ class TestFpTitlesScreen : public QObject {
     const QString pdf = QString::fromStdString(p->folder.path()) + "title.pdf";
     p->t.dialogs.answerPrinter(true, pdf);
     f->BotImprimirClick();
-    if (f->PanelImp->isVisible()) {  // a long report asks for the regions first
+    if (f->PanelImp->isVisible()) {  // a long report asks for the regions first; its own button prints
+      QVERIFY(!f->BotImprimir->isVisible());
       clickRegion(region);
       QCOMPARE(f->ListImp->count(), 1);
       p->t.dialogs.answerPrinter(true, pdf);
       f->BotAceptarClick();
+      QVERIFY(f->BotImprimir->isVisible());
     }
     const QString text = testing::PdfText(pdf);
     QVERIFY2(text.contains(caption.left(30)), qPrintable(text.left(400)));

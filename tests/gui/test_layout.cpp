@@ -117,6 +117,10 @@ LayoutRules Rules(ItinerariesScreen& form2) {
   rules.intendedCoversOf.insert("botContextual", {"diagrama"});
   // The main menu's language panel opens over the leave button, as the design puts it, until it is closed.
   rules.intendedCoversOf.insert("PanelConfig", {"BotRetroce"});
+  // The catalogue's detail panel opens just below the list clicked, over the lists beneath it, until it
+  // is closed.
+  rules.intendedCoversOf.insert("PanListSel", {"Label2", "ListCat2", "Label3", "ListCat3", "Label4", "ListCat4",
+                                               "Label5", "ListCat5"});
   return rules;
 }
 
@@ -319,6 +323,32 @@ class TestLayout : public QObject {
     return 0;
   }
 
+  // From a places map: a region, its first province, its first town and that town's centres.
+  void walkPlaces(int region) {
+    clickMap("mapa", region);
+    check("provinces of a region");
+    clickRow("ListSelLugFP", 0);
+    check("towns of a province");
+    clickRow("ListSelLugFP", 0);
+    check("centres of a town");
+  }
+
+  // Whether the screen in front shows the control.
+  bool visible(const char* name) {
+    QWidget* screen = shownScreen();
+    QWidget* w = screen ? screen->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+    return w && w->isVisible();
+  }
+
+  // The higher grade screen with the menu of the first title of the first family.
+  void openHigherTitle() {
+    openDoor(3);
+    click("MenuFP1");
+    clickRow("ListPreFam", 0);
+    clickRow("ListPreFam", 1);
+    clickRow("ListTitFP", firstEntry("ListTitFP"));
+  }
+
   void walkMenu() {
     menu().show();
     letTimePass(50);
@@ -441,14 +471,19 @@ class TestLayout : public QObject {
     check("jobs");
     click("botAsig");
     check("subjects");
+    click("BotImprimir");
+    check("title report");
+    if (visible("PanelImp")) {
+      clickMap("mapa", 1);
+      check("regions to print");
+      click("BotAceptar");
+      check("title report of the regions chosen");
+    }
     backToMenu();
     openDoor(5);
     click("botLug2");
     check("places map");
-    backToMenu();
-    openDoor(5);
-    click("botSalir");
-    check("questionnaire");
+    walkPlaces(1);
     backToMenu();
 
     openDoor(3);
@@ -461,12 +496,31 @@ class TestLayout : public QObject {
     check("titles of a family");
     clickRow("ListTitFP", firstEntry("ListTitFP"));
     check("a title's menu");
-    click("MenuFPTitEst");
-    check("statistics of a title");
     backToMenu();
+    for (const char* detail : {"MenuFpTit1", "MenuFpTit2", "MenuFpTit3", "MenuFpTit4", "MenuFpTit5", "MenuFpTit6"}) {
+      openHigherTitle();
+      click(detail);
+      check(QString("title detail %1").arg(detail));
+      if (visible("PanelImp")) {
+        clickMap("mapa", 1);
+        check("regions to print");
+        click("BotAceptar");
+        check("title report");
+      }
+      backToMenu();
+    }
+    for (const char* chart : {"ButtonEstad1", "ButtonEstad2", "ButtonEstadTrabajo", "ButtonEstad3"}) {
+      openHigherTitle();
+      click("MenuFPTitEst");
+      check("statistics of a title");
+      click(chart);
+      check(QString("chart %1").arg(chart));
+      backToMenu();
+    }
     openDoor(3);
     click("MenuFP2");
     check("places map");
+    walkPlaces(1);
     backToMenu();
 
     openDoor(6);
@@ -483,6 +537,11 @@ class TestLayout : public QObject {
     check("modules");
     click("BotTra");
     check("jobs");
+    backToMenu();
+    openDoor(6);
+    clickRow("ListSelFp", 0);
+    check("places map");
+    walkPlaces(1);
     backToMenu();
   }
 
@@ -510,6 +569,13 @@ class TestLayout : public QObject {
     check("questionnaires");
     click("BotCuestio1");
     check("first part");
+    if (auto* grid = control<QAbstractItemView>("Gcuestio"))
+      for (int row = 0; row < grid->model()->rowCount(); ++row) clickRow("Gcuestio", row);
+    check("first part answered");
+    click("BotResCues");
+    check("results");
+    clickRow("ListresCues", firstEntry("ListresCues"));
+    check("a result's detail");
     backToMenu();
     openDoor(8);
     check("start");
@@ -532,11 +598,22 @@ class TestLayout : public QObject {
     check("introduction");
     click("BotSi");
     check("statements");
+    for (int page = 0; page < 40 && !visible("PanelResul"); ++page) {
+      if (visible("ListSel")) clickRow("ListSel", 0);
+      if (!click("BotFraSig")) break;
+    }
+    check("results");
     backToMenu();
     openDoor(2);
     check("families");
     clickRow("ListFam", 3);
     check("a family");
+    for (const char* list : {"ListCat1", "ListCat2", "ListCat3", "ListCat4", "ListCat5"}) {
+      auto* view = shownScreen()->findChild<QAbstractItemView*>(list);
+      if (!view || !view->isVisible() || view->model()->rowCount() == 0) continue;
+      clickRow(list, 0);
+      check(QString("an entry of %1").arg(list));
+    }
     backToMenu();
     QTest::mouseClick(menu().LabelDejar, Qt::LeftButton, {}, QPoint(5, 5));
     letTimePass();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -275,21 +276,31 @@ void CoverFaults(const DrawnText& d, const LayoutRules& rules, QStringList& faul
   QWidget* window = d.control->window();
   const QRect drawn(d.control->mapTo(window, d.needed.topLeft()), d.needed.size());
   if (drawn.isEmpty()) return;
-  // What the control holds is drawn over what it paints itself (a view's rows lie on its viewport).
-  if (!qobject_cast<QAbstractItemView*>(d.control->parentWidget()))
-    for (QObject* c : d.control->children())
-      if (auto* inner = qobject_cast<QWidget*>(c); inner && !inner->isWindow())
-        ReportCovers(d, drawn, inner, rules, faults);
+  // What the control holds is drawn over what it paints itself (a view's rows lie on its viewport, under
+  // the buttons set on them).
+  for (QObject* c : d.control->children())
+    if (auto* inner = qobject_cast<QWidget*>(c); inner && !inner->isWindow()) ReportCovers(d, drawn, inner, rules, faults);
   // So are the later siblings of the control and of everything that holds it.
-  QRect clip = window->rect();
+  QRect clip(-(1 << 20), -(1 << 20), 1 << 21, 1 << 21);
+  QRect inSight = drawn;
+  bool scrolled = false;
   for (QWidget* child = d.control; child && child != window; child = child->parentWidget()) {
     QWidget* parent = child->parentWidget();
     if (!parent) break;
-    clip = clip.intersected(QRect(parent->mapTo(window, QPoint(0, 0)), parent->size()));
+    const QRect parentArea(parent->mapTo(window, QPoint(0, 0)), parent->size());
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(parent->parentWidget()); area && area->viewport() == parent) {
+      // What a scroll area holds is reached by scrolling: nothing from its viewport up cuts it, and only
+      // the part in sight can be covered.
+      scrolled = true;
+      inSight = inSight.intersected(parentArea);
+      if (inSight.isEmpty()) break;
+    } else if (!scrolled) {
+      clip = clip.intersected(parentArea);
+    }
     const QObjectList& siblings = parent->children();
     for (auto s = std::find(siblings.begin(), siblings.end(), child) + 1; s < siblings.end(); ++s)
       if (auto* sibling = qobject_cast<QWidget*>(*s); sibling && !sibling->isWindow())
-        ReportCovers(d, drawn, sibling, rules, faults);
+        ReportCovers(d, inSight, sibling, rules, faults);
   }
   if (d.fault.isEmpty() && !clip.contains(drawn) && !qobject_cast<QAbstractItemView*>(d.control->parentWidget()) &&
       !rules.movingTexts.contains(d.control->objectName()))

@@ -19,9 +19,11 @@ WhyButton::WhyButton(const QString& objectName, const QString& caption, const QS
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::StrongFocus);
   setFont(ScreenFont(8));
-  setFixedSize(fontMetrics().horizontalAdvance(caption) + 12, 18);
+  setFixedSize(WhyButtonWidth(caption), 18);
   connect(this, &QPushButton::clicked, this, std::move(open));
 }
+
+int WhyButtonWidth(const QString& caption) { return QFontMetrics(ScreenFont(8)).horizontalAdvance(caption) + 12; }
 
 void WhyButton::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -28,6 +28,9 @@ class WhyButton : public QPushButton {
   int rightInset_ = 0;
 };
 
+// The width a button with this caption takes.
+int WhyButtonWidth(const QString& caption);
+
 // The buttons beside a list's (or a grid's) rows. They are ordinary controls of the view's parent, laid
 // over the right end of their rows (of column `column`) and shown only while the view is shown and the
 // row is wholly in view, so a screen reader finds them and the rest of each row still takes clicks.

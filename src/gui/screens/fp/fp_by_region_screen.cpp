@@ -338,6 +338,17 @@ TitleReport FpByRegionScreen::titleReport(const ReportRegions& regions) const {
   return HigherTitleReport(places->places(), state().textSlots, selectedTitle_, regions);
 }
 
+void FpByRegionScreen::regionChoiceShown(bool open) {
+  // The region choice and its map take the title menu's place until the regions are accepted.
+  if (open) {
+    PanelFpTit->hide();
+    BotRetrocederFP->show();
+  } else if (!PanelFpTit->isVisible()) {
+    places->PanelEstrellas->hide();
+    PanelFpTit->show();
+  }
+}
+
 void FpByRegionScreen::BotImprimirClick() {
   if (byPlace_) ShowPlaceReport(*this, *places, FpGrade::Higher, true, listSelFP);
 }

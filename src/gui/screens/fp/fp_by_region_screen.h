@@ -73,6 +73,7 @@ class FpByRegionScreen : public FpGradeScreen {
   void chooseTitle(int title) override;
   void leaveGridForTitle() override;
   TitleReport titleReport(const ReportRegions& regions) const override;
+  void regionChoiceShown(bool open) override;
   void markMenu(int button);
   void showDetails(const std::vector<DetailLine>& lines, int heading);
   void openCharts();

@@ -59,6 +59,7 @@ void FpGradeScreen::rejaDblClick(int row) {
 void FpGradeScreen::printTitleReport(const ReportRegions& regions) {
   TitleReport report = titleReport(regions);
   ShowTitleReport(*this, report, *regionChoice, *places, listSelFP);
+  regionChoiceShown(report.needsRegionChoice);
 }
 
 void FpGradeScreen::BotAceptarClick() { printTitleReport(regionChoice->Accept()); }

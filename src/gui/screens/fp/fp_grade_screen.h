@@ -72,6 +72,8 @@ class FpGradeScreen : public ContentScreen {
   // The title report with `regions` (every region when none), or the region choice when it needs one.
   void printTitleReport(const ReportRegions& regions);
   virtual TitleReport titleReport(const ReportRegions& regions) const = 0;
+  // After a title report: whether it opened the region choice (true) or was shown for printing.
+  virtual void regionChoiceShown(bool /*open*/) {}
   QString text(int n) const;
 
   const FpGrade grade_;

@@ -675,6 +675,11 @@ TitleReport FpTitlesScreen::titleReport(const ReportRegions& regions) const {
                            TitleCaption(fp.MiddleTitles, selectedTitle_), regions);
 }
 
+void FpTitlesScreen::regionChoiceShown(bool open) {
+  // The region choice stands over the print button; its own button prints.
+  BotImprimir->setVisible(!open);
+}
+
 void FpTitlesScreen::BotImprimirClick() {
   if (byTitle_) {
     printTitleReport(std::nullopt);

@@ -102,6 +102,7 @@ class FpTitlesScreen : public FpGradeScreen, public FpQuestionnaireService {
   void chooseTitle(int title) override;
   void leaveGridForTitle() override;
   TitleReport titleReport(const ReportRegions& regions) const override;
+  void regionChoiceShown(bool open) override;
   void showStart();
   // The helicopter and its pilot stop and hide.
   void stopFlight();

@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/text/text.h"
 #include "core/views/guidance/result_explanations.h"
@@ -31,6 +33,7 @@ namespace brujula::gui {
 namespace {
 
 constexpr Colour kTeal = 0x00808000;
+constexpr int kResultTextLeft = 24;  // where a result line's text starts, after its area's picture
 constexpr Colour kGridColour = 0x00F0FBFF;
 constexpr int kMenuWidth = 250;
 
@@ -135,16 +138,23 @@ ItinerariesScreen::ItinerariesScreen(AppContext& app) : ContentScreen(app, Scree
   connect(BotCuestio3, &QAbstractButton::clicked, this, &ItinerariesScreen::BotCuestio3Click);
   PanelMenu2->hide();
 
+  // The questionnaire area is as wide as a whole result line (60 characters) with its "why" button
+  // beside it, within the screen.
+  const int resultsWidth = std::clamp(
+      kResultTextLeft + QFontMetrics(NamedFont("Courier New", std::max(6, 11 + adjust), true))
+                            .horizontalAdvance(QString(60, QChar('M'))) +
+          4 + WhyButtonWidth(T(kWhyCaptionText)) + 1 + 2 * 2 + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+      561, kClientWidth - 325 - 40 - 16);
   PanelCuestio = new QFrame(PanelItiner);
   PanelCuestio->setObjectName("PanelCuestio");
-  PanelCuestio->setGeometry(325, 72, 577, 593);
+  PanelCuestio->setGeometry(325, 72, resultsWidth + 16, 593);
   PanelCuestio->setFrameShape(QFrame::Panel);
   PanelCuestio->setFrameShadow(QFrame::Raised);
   SetBackground(PanelCuestio, ColorDarkGreen);
 
   Gcuestio = new QTableWidget(PanelCuestio);
   Gcuestio->setObjectName("Gcuestio");
-  Gcuestio->setGeometry(8, 8, 561, 527);
+  Gcuestio->setGeometry(8, 8, resultsWidth, 527);
   Gcuestio->setColumnCount(3);
   Gcuestio->setColumnWidth(0, 335);
   Gcuestio->setColumnWidth(1, 95);
@@ -166,8 +176,8 @@ ItinerariesScreen::ItinerariesScreen(AppContext& app) : ContentScreen(app, Scree
 
   ListresCues = new ResultsList(PanelCuestio);
   ListresCues->setObjectName("ListresCues");
-  ListresCues->setGeometry(8, 8, 561, 527);
-  ListresCues->setItemDelegate(new ResultLineDelegate(ToQColor(kAqua), Qt::black, 20, 24, ListresCues));
+  ListresCues->setGeometry(8, 8, resultsWidth, 527);
+  ListresCues->setItemDelegate(new ResultLineDelegate(ToQColor(kAqua), Qt::black, 20, kResultTextLeft, ListresCues));
   ListresCues->setUniformItemSizes(true);
   ListresCues->setMouseTracking(true);
   ListresCues->viewport()->installEventFilter(this);
@@ -180,8 +190,8 @@ ItinerariesScreen::ItinerariesScreen(AppContext& app) : ContentScreen(app, Scree
 
   BotResCues = PushButton(PanelCuestio, "BotResCues", QString(), QRect(8, 548, 120, 32));
   AcabarCues = PushButton(PanelCuestio, "AcabarCues", QString(), QRect(136, 548, 110, 32));
-  ImpResul = PushButton(PanelCuestio, "ImpResul", QString(), QRect(300, 548, 132, 32));
-  grabar = PushButton(PanelCuestio, "grabar", QString(), QRect(437, 548, 132, 32));
+  ImpResul = PushButton(PanelCuestio, "ImpResul", QString(), QRect(8 + resultsWidth - 269, 548, 132, 32));
+  grabar = PushButton(PanelCuestio, "grabar", QString(), QRect(8 + resultsWidth - 132, 548, 132, 32));
   BotContinuar = PushButton(PanelCuestio, "BotContinuar", QString(),
                             QRect(AcabarCues->geometry().right() + 1 + 10, AcabarCues->y() - 4, 130, 40));
   BotContinuar->setText(QStringLiteral("\u25BA\u25BA"));
