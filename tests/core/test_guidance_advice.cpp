@@ -38,7 +38,7 @@ TEST(AdviceMarks, NoSelectionRanksTheAreasWithFewerItemsFirst) {
   const AdviceRanking interests = RankAdviceAreas(f.g, AdviceAreaMarks(f.u.InterestGroups, {}));
   EXPECT_EQ(interests.areas.front(), 1);
   EXPECT_EQ(interests.names[0], PadToWidth(f.areaLine(1), 55));
-  EXPECT_EQ(interests.marks[0], " 0.0");
+  EXPECT_EQ(interests.marks[0], " 0,0");
 }
 
 TEST(AdviceMarks, SelectedItemsCountPerRecordAndTheAverageHalvesTheSum) {
@@ -49,7 +49,7 @@ TEST(AdviceMarks, SelectedItemsCountPerRecordAndTheAverageHalvesTheSum) {
   EXPECT_DOUBLE_EQ(q[12], 10 * 2.01 / 13);
   const AdviceRanking ranking = RankAdviceAreas(f.g, q);
   EXPECT_EQ(ranking.areas.front(), 12);
-  EXPECT_EQ(ranking.marks.front(), " 1.5");
+  EXPECT_EQ(ranking.marks.front(), " 1,5");
   const AdviceMarks none{};
   EXPECT_DOUBLE_EQ(AverageMarks(q, none)[12], q[12] / 2);
   // A record without items marks 0 and an item number past the list is not selected.

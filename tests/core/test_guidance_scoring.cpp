@@ -52,9 +52,9 @@ TEST(QuestionPoints, AnswerCellsShowTheOptionLabelAndItsStars) {
 }
 
 TEST(MarkFormat, OneDecimalRightAlignedInFourCharacters) {
-  EXPECT_EQ(FormatMarkW41(6.666), " 6.7");
-  EXPECT_EQ(FormatMarkW41(10), "10.0");
-  EXPECT_EQ(FormatMarkW41(0), " 0.0");
+  EXPECT_EQ(FormatMarkW41(6.666), " 6,7");
+  EXPECT_EQ(FormatMarkW41(10), "10,0");
+  EXPECT_EQ(FormatMarkW41(0), " 0,0");
 }
 
 TEST(ShortVerdict, MarksAroundFiveAndSixAndTheNearMissBand) {
@@ -120,11 +120,11 @@ TEST(FullResult, AllQuestionsAtTheFirstOption) {
   ASSERT_EQ(r.lines.size(), 48u);  // every advice group below 6
   EXPECT_EQ(r.lines[3], "T146");
   EXPECT_EQ(r.lines[4], "T147");
-  EXPECT_EQ(r.lines[5], "T152  0.0");
+  EXPECT_EQ(r.lines[5], "T152  0,0");
   EXPECT_EQ(r.ranking, std::vector<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
   for (int line = 17; line <= 22; ++line)
     EXPECT_EQ(r.lines[static_cast<std::size_t>(line - 1)],
-              PadToWidth(f.areaLine(line - 16), 45) + " 0.0");
+              PadToWidth(f.areaLine(line - 16), 45) + " 0,0");
   EXPECT_EQ(r.lines[9], Utf8Left("      Itinerario 7 o " + f.label(6), 60));
   EXPECT_EQ(r.lines[10], "      ");
   EXPECT_EQ(r.firstRecommendationArea, 1);
@@ -159,7 +159,7 @@ TEST(FullResult, AreasFiveAndSixShareTheirTextSoTheSecondRecommendationIsEmpty) 
   EXPECT_EQ(r.lines[9], Utf8Left("      " + f.label(4), 60));
   EXPECT_EQ(r.lines[10], "      ");
   EXPECT_EQ(r.secondRecommendationArea, 0);
-  EXPECT_EQ(r.lines[24], PadToWidth(f.areaLine(6), 45) + " 9.9");
+  EXPECT_EQ(r.lines[24], PadToWidth(f.areaLine(6), 45) + " 9,9");
 }
 
 TEST(FullResult, ADifferentSecondAreaIsRecommendedAndEqualMarksKeepAreaOrder) {

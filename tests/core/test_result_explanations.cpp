@@ -232,8 +232,8 @@ TEST(ResultExplanations, TextHelpers) {
   EXPECT_EQ(FillPattern("%2 de %1%", {"a", "b"}), "b de a%");
   EXPECT_EQ(FillPattern("%3", {"a"}), "");
   EXPECT_EQ(FormatPoints(3), "3");
-  EXPECT_EQ(FormatPoints(2.5), "2.5");
-  EXPECT_EQ(FormatPoints(1.25), "1.25");
+  EXPECT_EQ(FormatPoints(2.5), "2,5");
+  EXPECT_EQ(FormatPoints(1.25), "1,25");
   EXPECT_EQ(WrapText("  uno dos tres", 9, "    "), (Lines{"  uno dos", "    tres"}));
   EXPECT_EQ(WrapText("uno dos tres cuatro", 12, " "), (Lines{"uno dos", " tres cuatro"}));
   EXPECT_EQ(WrapText("abcdefghijkl", 8, " "), (Lines{"abcdefgh", " ijkl"}));
@@ -369,8 +369,8 @@ TEST(ProfessionsExplanations, ThePagesChoicesGiveTheScoreWithTheirPoints) {
   const Lines salud = ActivityExplanation(state.textSlots, p, answers, 1);
   const int page3 = PageOfStatement(answers.pages, 3);
   EXPECT_EQ(salud, (Lines{"Salud: 3 puntos", "T981", "  - \u00ABCuidar\u00BB", "  - \u00ABProgramar\u00BB", "T982",
-                          "  \u00ABFrase 1\u00BB (p\u00E1gina 1, final): +2.5",
-                          "  \u00ABFrase 3\u00BB (p\u00E1gina " + std::to_string(page3) + "): +0.5"}));
+                          "  \u00ABFrase 1\u00BB (p\u00E1gina 1, final): +2,5",
+                          "  \u00ABFrase 3\u00BB (p\u00E1gina " + std::to_string(page3) + "): +0,5"}));
   const Lines enfermero = ProfessionExplanation(state.textSlots, p, answers, 1);
   EXPECT_EQ(enfermero, (Lines{"Enfermero", "T985", "  T986", "T981", "  - \u00ABCuidar\u00BB"}));
   const Lines all = ProfessionsExplanations(state.textSlots, p, answers, ranking, {1});

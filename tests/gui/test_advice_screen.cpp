@@ -78,7 +78,7 @@ class TestAdviceScreen : public QObject {
     QCOMPARE(f->ListResul->rowCount(), 12);
     QCOMPARE(f->lastRanking.areas.front(), 5);
     QCOMPARE(f->lastRanking.areas[1], 6);
-    QVERIFY(f->ListResul->item(0, 1)->text().startsWith(" 5."));
+    QVERIFY(f->ListResul->item(0, 1)->text().startsWith(" 5,"));
     f->acabarCuaClick();
     QVERIFY(f->MenuGus->isVisible());
 
@@ -92,7 +92,7 @@ class TestAdviceScreen : public QObject {
     QVERIFY(f->ImpResul->isVisible());
     QCOMPARE(f->lastRanking.areas.front(), 5);
     const QString mark = f->ListResul->item(0, 1)->text();
-    QVERIFY(mark.startsWith(" 2."));
+    QVERIFY(mark.startsWith(" 2,"));
 
     // The ranking reads through the accessibility interface.
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(f->ListResul);

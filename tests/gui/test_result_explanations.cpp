@@ -297,14 +297,14 @@ class TestResultExplanations : public QObject {
     QCOMPARE(f->LabelTit3->text(), f->ListResulAct->item(1)->text());
     Snapshot(f, "profe_why");
     // The heading's points are the sum of the points each choice brought.
-    const QRegularExpressionMatch heading = QRegularExpression(": ([0-9.]+) puntos$").match(why[0]);
+    const QRegularExpressionMatch heading = QRegularExpression(": ([0-9,]+) puntos$").match(why[0]);
     QVERIFY2(heading.hasMatch(), qPrintable(why.join('\n')));
     double sum = 0;
     for (const QString& line : why) {
-      const QRegularExpressionMatch points = QRegularExpression("\\+([0-9.]+)$").match(line);
-      if (points.hasMatch()) sum += points.captured(1).toDouble();
+      const QRegularExpressionMatch points = QRegularExpression("\\+([0-9,]+)$").match(line);
+      if (points.hasMatch()) sum += points.captured(1).replace(',', '.').toDouble();
     }
-    QCOMPARE(sum, heading.captured(1).toDouble());
+    QCOMPARE(sum, heading.captured(1).replace(',', '.').toDouble());
     QVERIFY(why.contains("Frases con las que te quedaste:"));
     QVERIFY(why.contains("Frases que elegiste en las p\u00E1ginas:"));
     // The pointer passing over the professions leaves the explanation in place.

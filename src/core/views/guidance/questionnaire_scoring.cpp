@@ -180,7 +180,9 @@ AdviceMark AdviceGroupMark(const QuestionnaireSources& s, const Answers& answers
 std::string FormatMarkW41(double mark) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%4.1f", mark);
-  return buffer;
+  std::string text = buffer;
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
 }
 
 std::vector<int> RankAreas(const std::vector<double>& marksByArea) {

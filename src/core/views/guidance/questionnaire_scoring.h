@@ -104,7 +104,8 @@ struct AdviceMark {
 };
 AdviceMark AdviceGroupMark(const QuestionnaireSources& s, const Answers& answers, int group, int questionsInPlay);
 
-// A mark rounded to one decimal, right-aligned in four characters: " 6.7", "10.0", " 0.0".
+// A mark rounded to one decimal, right-aligned in four characters, with the decimal comma the screens,
+// prints and saved reports show: " 6,7", "10,0", " 0,0".
 std::string FormatMarkW41(double mark);
 
 // Areas 1..n sorted by mark, best first; equal marks keep area order.

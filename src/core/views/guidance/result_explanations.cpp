@@ -136,6 +136,7 @@ std::string FormatPoints(double points) {
     std::snprintf(buffer, sizeof buffer, "%.2f", points);
   std::string text = buffer;
   while (text.find('.') != std::string::npos && text.back() == '0') text.pop_back();
+  std::replace(text.begin(), text.end(), '.', ',');
   return text;
 }
 

@@ -24,7 +24,7 @@ std::string FillPattern(const std::string& pattern, const std::vector<std::strin
 // A text broken at blanks into lines of at most `width` bytes; the lines after the first start with
 // `indent`. A word longer than a line is cut.
 std::vector<std::string> WrapText(const std::string& text, std::size_t width, const std::string& indent);
-// A number of points as the explanations write it: "3", "2.5".
+// A number of points as the explanations write it, with the decimal comma: "3", "2,5".
 std::string FormatPoints(double points);
 
 // An answer as an explanation names it: a question counted twice in one mark shows once, its points and
