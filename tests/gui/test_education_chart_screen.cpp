@@ -33,6 +33,8 @@ std::string WriteChartFolder(fixtures::TempFolder& folder) {
   informa += "55-Con vi\xF1" "eta\r\n30Optativas de cuarto\r\n70Curso\r\n712016/17\r\n95Fin\r\n";
   informa += "51  Una l\xEDnea roja tan larga que no cabe en el panel de la izquierda de ning\xFAn modo\r\n";
   informa += "51-Una vi\xF1" "eta tan larga que tampoco cabe en el panel de la izquierda de la pantalla\r\n";
+  informa += "52Una frase de dos l\xEDneas, tan larga que la primera no cabe\r\n";
+  informa += "52y sigue en la l\xEDnea siguiente.\r\n";
   folder.write("brujula15_16/cas/informa_l", informa);
   folder.write("brujula15_16/cas/materias_l", " 3F\xEDsica\r\n 3Qu\xEDmica\r\n30Optativa\r\n");
   return data;
@@ -153,6 +155,22 @@ class TestEducationChartScreen : public QObject {
     const int bullet = static_cast<int>(rows.indexOf(QRegularExpression("^-Una.*")));
     QVERIFY2(bullet > 2, qPrintable(rows.join('|')));
     QVERIFY(!rows[bullet + 1].startsWith(' ') && !rows[bullet + 1].startsWith('-'));
+    const QFontMetrics metrics(f->ListExplica->font());
+    for (const QString& row : rows)
+      QVERIFY2(metrics.horizontalAdvance(row) < f->ListExplica->viewport()->width(), qPrintable(row));
+  }
+
+  // A sentence over two plain lines reads on: what the first line leaves over starts the second's row.
+  void aSentenceOverTwoLinesGoesOnInTheSameRow() {
+    QTest::mouseClick(f->BitFleDe, Qt::LeftButton);
+    QTest::mouseClick(f->BitFleDe, Qt::LeftButton);
+    const QStringList rows = ListTexts(f->ListExplica);
+    QCOMPARE(rows.first(), QString("Paso 2"));
+    const int last = static_cast<int>(rows.indexOf(QRegularExpression(".*siguiente\\.$")));
+    QVERIFY2(last > 1, qPrintable(rows.join('|')));
+    QCOMPARE(rows.mid(1, last).join(' '),
+             QString("Una frase de dos l\u00EDneas, tan larga que la primera no cabe y sigue en la l\u00EDnea siguiente."));
+    QVERIFY2(!rows[last].startsWith("y sigue"), qPrintable(rows.join('|')));
     const QFontMetrics metrics(f->ListExplica->font());
     for (const QString& row : rows)
       QVERIFY2(metrics.horizontalAdvance(row) < f->ListExplica->viewport()->width(), qPrintable(row));

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/text/text.h"
 #include "gui/platform/colours.h"
 #include "gui/resources/icons.h"
 #include "gui/screens/common/decoration.h"
@@ -107,15 +108,22 @@ class CalendarDelegate : public QStyledItemDelegate {
 
 // Explanation lines broken between words to the list's width, each piece a row of its own so that
 // nothing runs past the right edge. A red line's pieces stay red; a bulleted line's pieces line up with
-// its text.
+// its text. The words a plain line leaves over go on at the start of the plain line that follows it, as
+// one sentence does, rather than on a short row of their own.
 void FillWrapped(QListWidget* list, const std::vector<std::string>& lines) {
   list->clear();
   const QFontMetrics metrics(list->font());
   const int width = list->width() - 2 * list->frameWidth() -
                     list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 6;
-  for (const std::string& line : lines) {
+  const auto plainText = [](const std::string& line) {
+    return ExplanationStyleOf(line) == ExplanationStyle::Plain && !TrimBlanks(line).empty();
+  };
+  QString carried;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::string& line = lines[k];
     const ExplanationStyle style = ExplanationStyleOf(line);
-    const QString text = Ui(line);
+    const QString text = carried.isEmpty() ? Ui(line) : carried + ' ' + Ui(line);
+    carried.clear();
     const QString marker = style == ExplanationStyle::Bullet ? QStringLiteral("-") : QString();
     const QString shown = text.mid(marker.size());
     const int room = width - (style == ExplanationStyle::Bullet ? 20 : 2);
@@ -131,6 +139,10 @@ void FillWrapped(QListWidget* list, const std::vector<std::string>& lines) {
       QString piece = lead + words.takeFirst();
       while (!words.isEmpty() && metrics.horizontalAdvance(piece + ' ' + words.first()) <= room)
         piece += ' ' + words.takeFirst();
+      if (words.isEmpty() && !first && plainText(line) && k + 1 < lines.size() && plainText(lines[k + 1])) {
+        carried = piece;
+        break;
+      }
       auto* item = new QListWidgetItem(first ? marker + piece : piece, list);
       if (!first && style == ExplanationStyle::Bullet) item->setData(kIndentRole, 20);
       first = false;
