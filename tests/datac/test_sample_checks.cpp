@@ -113,7 +113,7 @@ TEST_F(SampleChecks, EveryFamilyOnEveryScreenGetsItsFamilysIcon) {
   // The picture of each family by its name (the main menu's icon list): whatever the order of familias.
   const std::map<std::string, int> pictures = {
       {"Actividades Físicas y Deportivas", 1}, {"Administración y Gestión", 31}, {"Agraria", 39},
-      {"Artes Gráficas", 2}, {"Artes y Artesanías", 28}, {"Comercio y Marketing", 32},
+      {"Artes Gráficas", 2}, {"Artes y Artesanías", 26}, {"Comercio y Marketing", 32},
       {"Edificación y Obra Civil", 3}, {"Electricidad y Electrónica", 36}, {"Energía y Agua", 34},
       {"Fabricación Mecánica", 4}, {"Hostelería y Turismo", 33}, {"Imagen Personal", 0}, {"Imagen y Sonido", 18},
       {"Industrias Alimentarias", 37}, {"Industrias Extractivas", 14}, {"Informática y Comunicaciones", 19},

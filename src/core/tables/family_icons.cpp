@@ -11,7 +11,7 @@ namespace {
 // manufacturing, hospitality, personal image, image and sound, food, extractive industries, computing,
 // installation, wood, maritime, chemistry, health, safety, socio-cultural services, textile, transport,
 // glass and ceramics.
-constexpr std::array<int, 27> kFamilyIcons = {-1, 1,  31, 39, 2,  28, 32, 3,  36, 34, 4,  33, 0,  18,
+constexpr std::array<int, 27> kFamilyIcons = {-1, 1,  31, 39, 2,  26, 32, 3,  36, 34, 4,  33, 0,  18,
                                               37, 14, 19, 7,  12, 38, 41, 8,  35, 21, 16, 40, 42};
 // By interest area: sciences, nature, engineering and computing, health and sport, economy, law,
 // education, languages, history, communication, music, fine arts, image and crafts.
