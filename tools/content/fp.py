@@ -67,7 +67,9 @@ NAME_COLUMNS = ["name"] + [f"name {lang}" for lang in LANGUAGES]
 
 def read_translations(path):
     """-> {Castilian name: (catVal, galego, euskera)}."""
-    out, head = {}, None
+    out, head, file = {}, None, os.path.basename(path)
+    if not os.path.exists(path):
+        return out
     with open(path, encoding="utf-8") as f:
         for k, line in enumerate(f, 1):
             line = line.rstrip("\n")
@@ -77,42 +79,99 @@ def read_translations(path):
             if head is None:
                 head = cells
                 if head != ["castilian", *LANGUAGES]:
-                    problems.append(f"fp_translations.tsv: the header must be castilian, {', '.join(LANGUAGES)}")
+                    problems.append(f"{file}: the header must be castilian, {', '.join(LANGUAGES)}")
                 continue
             if len(cells) != 4 or not all(c.strip() for c in cells):
-                problems.append(f"fp_translations.tsv line {k}: needs 4 non-empty cells")
+                problems.append(f"{file} line {k}: needs 4 non-empty cells")
                 continue
             if cells[0] in out:
-                problems.append(f"fp_translations.tsv line {k}: '{cells[0]}' is there twice")
+                problems.append(f"{file} line {k}: '{cells[0]}' is there twice")
             out[cells[0]] = tuple(cells[1:])
     return out
 
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+# Family, group and basic-family names (every one must be there); title names; module and job names.
+# The last two fill the language columns of the titles and blocks files; a file is marked translated
+# for the data compiler once every one of its names has its row.
 TRANSLATIONS = read_translations(TRANSLATIONS_TSV)
+TITLE_TRANSLATIONS = read_translations(os.path.join(HERE, "fp_title_translations.tsv"))
+MODULE_TRANSLATIONS = read_translations(os.path.join(HERE, "fp_module_translations.tsv"))
 TRANSLATED = set()
+USED = {"title": set(), "module": set()}
 
 
-def translated(name, width, what):
+def translated(name, width, what, table=None, bytes_count=True):
     """-> [catVal, galego, euskera] of a Castilian name; a leading | (second series) stays in every language.
-    Each must fit in width UTF-8 bytes and be Latin-1."""
+    Each must fit in width (UTF-8 bytes, or characters when not bytes_count) and be Latin-1."""
+    table = TRANSLATIONS if table is None else table
     bar = "|" if name.startswith("|") else ""
     plain = name[len(bar):]
-    if plain not in TRANSLATIONS:
+    if plain not in table:
         problems.append(f"{what}: '{plain}' has no row in fp_translations.tsv")
         return [""] * len(LANGUAGES)
-    TRANSLATED.add(plain)
+    if table is TRANSLATIONS:
+        TRANSLATED.add(plain)
     out = []
-    for lang, text in zip(LANGUAGES, TRANSLATIONS[plain]):
+    for lang, text in zip(LANGUAGES, table[plain]):
         text = bar + text
-        size = len(text.encode("utf-8"))
+        size = len(text.encode("utf-8")) if bytes_count else len(text)
         if size > width:
-            problems.append(f"{what} ({lang}): '{text}' is {size} bytes, more than {width}")
+            problems.append(f"{what} ({lang}): '{text}' is {size} {'bytes' if bytes_count else 'characters'}, more than {width}")
         try:
             text.encode("latin-1")
         except UnicodeEncodeError:
             problems.append(f"{what} ({lang}): '{text}' is not Latin-1")
         out.append(text)
     return out
+
+
+def lower_first(text):
+    return text[:1].lower() + text[1:]
+
+
+def project_languages(name, width, what):
+    """-> the three names of a higher title's project module ("Proyecto de " + its name, first letter
+    lowered), made from the title's translations as fp.py makes the Castilian one; None for any other
+    name. A name longer than width becomes the project of the cycle, as in Castilian."""
+    prefix = "Proyecto de "
+    if not name.startswith(prefix):
+        return None
+    title = next((t for t in TITLE_TRANSLATIONS if prefix + lower_first(t) == name), None)
+    if title is None:
+        return None
+    USED["title"].add(title)
+    cat, gal, eus = TITLE_TRANSLATIONS[title]
+    vowel = lower_first(cat)[:1] in "aeiouàèéíòóúh"
+    out = [("Projecte d'" if vowel else "Projecte de ") + lower_first(cat), "Proxecto de " + lower_first(gal),
+           "Proiektua: " + lower_first(eus)]
+    fallback = MODULE_TRANSLATIONS.get("Proyecto del ciclo formativo")
+    out = [text if len(text) <= width or not fallback else fallback[k] for k, text in enumerate(out)]
+    for lang, text in zip(LANGUAGES, out):
+        check(text, width, f"{what} ({lang})")
+    return out
+
+
+class Languages:
+    """The language cells of one file's names: a family name from fp_translations.tsv, any other from the
+    titles' or modules' table; complete tells whether every name had its row."""
+
+    def __init__(self, kind):
+        self.kind, self.complete = kind, True
+
+    def cells(self, name, width, what, family=False):
+        if family:
+            return translated(name, width, what)
+        table = TITLE_TRANSLATIONS if self.kind == "title" else MODULE_TRANSLATIONS
+        if name not in table and self.kind == "module":
+            project = project_languages(name, width, what)
+            if project:
+                return project
+        if name not in table:
+            self.complete = False
+            return [""] * len(LANGUAGES)
+        USED[self.kind].add(name)
+        return translated(name, width, what, table, bytes_count=False)
 
 
 def named(name, width, what):
@@ -139,8 +198,11 @@ def parse(text, with_jobs):
     return out
 
 
-def write(name, header, rows, comment=None):
+def write(name, header, rows, comment=None, translated=False):
+    """Writes one source; translated marks it so for the data compiler (every language cell filled)."""
     with open(os.path.join(OUT, name), "w", encoding="utf-8", newline="\n") as f:
+        if translated:
+            f.write("#! translated\n")
         if comment:
             for c in comment.splitlines():
                 f.write("# " + c + "\n")
@@ -378,24 +440,35 @@ PROFESSIONS = profession_numbers()
 def main():
     os.makedirs(OUT, exist_ok=True)
     write("families.tsv", ["number"] + NAME_COLUMNS, [[n] + named(name, 59, "family") for n, _, name, *_ in T.FAMILIES],
-          "The 26 professional families; line n of familias has the code 1-9, A-Q of family n.")
+          "The 26 professional families; line n of familias has the code 1-9, A-Q of family n.", True)
 
     hrows, hblocks, htitles = title_lines("higher")
     mrows, mblocks, mtitles = title_lines("middle")
-    write("higher_titles.tsv", ["kind", "code", "name", "itineraries", "requirements", "professions", "family"],
-          [r[:7] for r in hrows],
+    def title_languages(r, lang):
+        family = r[0] == "family"
+        return lang.cells(r[2], 59 if family else 60, "family name" if family else "title", family)
+
+    hlang, mlang = Languages("title"), Languages("title")
+    hcells = [r[:7] + title_languages(r, hlang) for r in hrows]
+    mcells = [[r[0], r[1], r[2], r[5], r[6], r[7]] + title_languages(r, mlang) for r in mrows]
+    write("higher_titles.tsv", ["kind", "code", "name", "itineraries", "requirements", "professions", "family"]
+          + NAME_COLUMNS[1:], hcells,
           "Técnico Superior titles under their family heads (line k of fp is row k). Heads starting with |\n"
           "are listed only under family group 6. itineraries = interest areas 1-13; requirements = lines of\n"
-          "requirements.tsv; professions = lines 1-150 of professions/professions.tsv; family 1-26.")
-    write("middle_titles.tsv", ["kind", "code", "name", "professions", "family", "questions"],
-          [[r[0], r[1], r[2], r[5], r[6], r[7]] for r in mrows],
+          "requirements.tsv; professions = lines 1-150 of professions/professions.tsv; family 1-26.", hlang.complete)
+    write("middle_titles.tsv", ["kind", "code", "name", "professions", "family", "questions"] + NAME_COLUMNS[1:],
+          mcells,
           "Técnico (grado medio) titles under their family heads (line k of fp2 is row k).\n"
-          "questions = items of guidance/gm_questions.tsv (1-4, those of the minimal set).")
-    write("higher_blocks.tsv", ["title", "text"], [[c, m] for c, _, ms in hblocks for m in ms],
-          "Modules of every higher-grade title (entries 1-25 of its asignafp block, in row order).")
-    write("middle_blocks.tsv", ["title", "kind", "text"],
-          [[c, "job", j] for c, js, ms in mblocks for j in js] + [[c, "module", m] for c, js, ms in mblocks for m in ms],
-          "Jobs (entries 1-5) and modules (entries 6-25) of every intermediate-grade title.")
+          "questions = items of guidance/gm_questions.tsv (1-4, those of the minimal set).", mlang.complete)
+    text_columns = ["text"] + [f"text {lang}" for lang in LANGUAGES]
+    hblang, mblang = Languages("module"), Languages("module")
+    write("higher_blocks.tsv", ["title"] + text_columns,
+          [[c, m] + hblang.cells(m, 60, "module") for c, _, ms in hblocks for m in ms],
+          "Modules of every higher-grade title (entries 1-25 of its asignafp block, in row order).", hblang.complete)
+    write("middle_blocks.tsv", ["title", "kind"] + text_columns,
+          [[c, "job", j] + mblang.cells(j, 60, "job") for c, js, ms in mblocks for j in js]
+          + [[c, "module", m] + mblang.cells(m, 60, "module") for c, js, ms in mblocks for m in ms],
+          "Jobs (entries 1-5) and modules (entries 6-25) of every intermediate-grade title.", mblang.complete)
 
     groups = []
     for grade, gs, bar in (("middle", MIDDLE_GROUPS, MIDDLE_BAR), ("higher", HIGHER_GROUPS, HIGHER_BAR)):
@@ -403,7 +476,7 @@ def main():
             groups.append([grade, n, words(fams)] + named(name, 54, "group"))
     write("family_groups.tsv", ["grade", "number", "families"] + NAME_COLUMNS, groups,
           "Eight family groups per grade (families = codes of family heads of that grade's titles file).\n"
-          "Group 6 names 2 (middle) or 3 (higher) families and then lists every | head.")
+          "Group 6 names 2 (middle) or 3 (higher) families and then lists every | head.", True)
 
     write("requirements.tsv", ["number", "text"], [[k, check(t, 55, "requirement")] for k, t in enumerate(REQUIREMENTS, 1)],
           "Access requirement lines of the higher-grade titles (reqfp).")
@@ -433,8 +506,9 @@ def main():
           [[n, "".join(family_code(f) for f in fams)] + named(name, 56, "basic family")
            for n, fams, name in T.BASIC_FAMILIES],
           "The nine entries of the basic grade (fpba lines 1-9); code 0 opens the search by place, any other\n"
-          "code is made of the codes of familias (families.tsv) of the professional families it gathers.")
+          "code is made of the codes of familias (families.tsv) of the professional families it gathers.", True)
     brows, bblocks, btitles = [], [], []
+    blang, bblang = Languages("title"), Languages("module")
     letters = "".join(family_code(f) for _, fams, _ in T.BASIC_FAMILIES for f in fams)
     k = 0
     common = ["Comunicación y sociedad I", "Comunicación y sociedad II", "Ciencias aplicadas I", "Ciencias aplicadas II"]
@@ -442,28 +516,35 @@ def main():
         letter = family_code(fam)
         assert letter in letters, fam
         assert heading == FAM[fam]["name"], heading
-        brows.append(["heading", "FPBH" + letter, letter, check(heading, 58, "basic heading")])
+        brows.append(["heading", "FPBH" + letter, letter, check(heading, 58, "basic heading")]
+                     + blang.cells(heading, 58, "basic heading", True))
         for name, jobs, modules in titles:
             k += 1
             code = f"FPB{k:02d}"
-            brows.append(["title", code, letter, check(name, 58, "basic title")])
+            brows.append(["title", code, letter, check(name, 58, "basic title")] + blang.cells(name, 58, "basic title"))
             mods = modules + common + ["Formación en centros de trabajo"]
             for x in jobs + mods:
                 check(x, 60, "basic block")
             bblocks.append((code, jobs[:5], mods[:20]))
             btitles.append(dict(code=code, letter=letter, name=name))
-    write("basic_titles.tsv", ["kind", "code", "letter", "name"], brows,
+    write("basic_titles.tsv", ["kind", "code", "letter"] + NAME_COLUMNS, brows,
           "FP Básica titles (2014 and 2015 catalogues) with a heading per professional family; letter = the\n"
-          "code of the title's professional family in familias (families.tsv: 1-9, A-Q).")
-    write("basic_blocks.tsv", ["title", "kind", "text"],
-          [[c, "job", j] for c, js, ms in bblocks for j in js] + [[c, "module", m] for c, js, ms in bblocks for m in ms],
-          "Jobs and modules of the basic titles.")
+          "code of the title's professional family in familias (families.tsv: 1-9, A-Q).", blang.complete)
+    write("basic_blocks.tsv", ["title", "kind"] + text_columns,
+          [[c, "job", j] + bblang.cells(j, 60, "job") for c, js, ms in bblocks for j in js]
+          + [[c, "module", m] + bblang.cells(m, 60, "module") for c, js, ms in bblocks for m in ms],
+          "Jobs and modules of the basic titles.", bblang.complete)
 
     areas_and_centres(htitles, mtitles, btitles)
 
     for name in TRANSLATIONS:
         if name not in TRANSLATED:
             problems.append(f"fp_translations.tsv: '{name}' is used by no family name")
+    for kind, table, file in (("title", TITLE_TRANSLATIONS, "fp_title_translations.tsv"),
+                              ("module", MODULE_TRANSLATIONS, "fp_module_translations.tsv")):
+        for name in table:
+            if name not in USED[kind]:
+                problems.append(f"{file}: '{name}' is used by no {kind}")
     if problems:
         print("\n".join(problems))
         sys.exit(1)

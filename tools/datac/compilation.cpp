@@ -7,6 +7,7 @@
 
 #include "core/base/data_context.h"
 #include "core/formats/text_writers.h"
+#include "core/text/text.h"
 
 namespace brujula::datac {
 namespace fs = std::filesystem;
@@ -67,9 +68,14 @@ std::optional<TsvTable> Compilation::readTsv(const std::string& file, const std:
   bool haveHeader = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
+    if (line.rfind("#!", 0) == 0) {
+      readDirective(table, line.substr(2), static_cast<int>(i + 1));
+      continue;
+    }
     if (line.empty() || line[0] == '#') continue;
     if (!haveHeader) {
       table.header = SplitTabs(line);
+      table.headerLine = static_cast<int>(i + 1);
       haveHeader = true;
       continue;
     }
@@ -88,6 +94,23 @@ std::optional<TsvTable> Compilation::readTsv(const std::string& file, const std:
   }
   if (!complete) return std::nullopt;
   return table;
+}
+
+void Compilation::readDirective(TsvTable& table, const std::string& text, int line) {
+  const std::string directive = TrimBlanks(text);
+  if (directive == "translated") {
+    table.translated = true;
+    return;
+  }
+  const std::string proper = "proper names:";
+  if (directive.rfind(proper, 0) == 0) {
+    std::string rest = directive.substr(proper.size());
+    std::replace(rest.begin(), rest.end(), ',', '\t');
+    for (const auto& column : SplitTabs(rest))
+      if (!TrimBlanks(column).empty()) table.properNames.push_back(TrimBlanks(column));
+    return;
+  }
+  problem(table.file, line, "unknown directive '#!" + text + "' (known: '#! translated', '#! proper names: COLUMN, ...')");
 }
 
 std::string Compilation::latin1(const std::string& utf8, const std::string& file, int line) {

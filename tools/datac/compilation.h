@@ -20,7 +20,12 @@ struct TsvRow {
 struct TsvTable {
   std::string file;  // relative to the content folder
   std::vector<std::string> header;
+  int headerLine = 0;
   std::vector<TsvRow> rows;
+  // Directive lines "#! translated" and "#! proper names: COLUMN, ...": every text column of a translated
+  // source has its language columns filled in every row; a proper-name column is the same in every language.
+  bool translated = false;
+  std::vector<std::string> properNames;
   // Index of a header column, or -1.
   int column(std::string_view name) const;
 };
@@ -51,6 +56,8 @@ class Compilation {
   const std::map<std::string, std::string>& outputs() const { return outputs_; }
 
  private:
+  void readDirective(TsvTable& table, const std::string& text, int line);
+
   std::string contentDir_;
   std::vector<std::string> problems_;
   std::map<std::string, std::string> outputs_;

@@ -57,9 +57,23 @@ std::string Source::latin1(const TsvRow& row, std::string_view column, std::size
 Texts Source::texts(const TsvRow& row, std::string_view column, std::size_t width, std::size_t cellBytes) {
   Texts out;
   out[0] = latin1(row, column, width, cellBytes);
+  const bool proper = table_ && std::find(table_->properNames.begin(), table_->properNames.end(), column) != table_->properNames.end();
+  const bool translated = table_ && table_->translated && !proper;
   for (std::size_t i = 1; i < kLanguageCount; ++i) {
     const std::string variant = std::string(column) + " " + kLanguages[i].folder;
-    out[i] = cell(row, variant).empty() ? out[0] : latin1(row, variant, width, cellBytes);
+    const std::string text = cell(row, variant);
+    if (translated && !has(variant)) {
+      if (reportedMissing_.insert(variant).second)
+        problem(table_->headerLine, "missing column '" + variant + "': the file is marked translated");
+      out[i] = out[0];
+    } else if (translated && text.empty()) {
+      problem(row.line, variant + " is missing (write = to keep the Castilian text)");
+      out[i] = out[0];
+    } else if (proper || text.empty() || text == kSameAsCastilian) {
+      out[i] = out[0];
+    } else {
+      out[i] = latin1(row, variant, width, cellBytes);
+    }
   }
   return out;
 }
@@ -163,14 +177,18 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return out;
 }
 
-std::optional<Prose> ReadProse(Compilation& c, const std::string& base) {
+std::optional<Prose> ReadProse(Compilation& c, const std::string& base, const ProseFixedLine& fixed) {
   const std::size_t dot = base.rfind('.');
   const std::string stem = base.substr(0, dot);
   const std::string ext = dot == std::string::npos ? "" : base.substr(dot);
   Prose prose;
+  bool anyVariant = false;
+  for (std::size_t i = 1; i < kLanguageCount; ++i) anyVariant = anyVariant || c.exists(stem + "." + kLanguages[i].folder + ext);
   for (std::size_t i = 0; i < kLanguageCount; ++i) {
     std::string file = i == 0 ? base : stem + "." + kLanguages[i].folder + ext;
     if (i > 0 && !c.exists(file)) {
+      // Once one language has its text, each must: a copy of the Castilian file keeps it on purpose.
+      if (anyVariant) c.problem(file, 0, "missing translation (the other languages have theirs; a copy of " + base + " keeps the Castilian text)");
       prose.file[i] = prose.file[0];
       prose.lines[i] = prose.lines[0];
       continue;
@@ -181,6 +199,18 @@ std::optional<Prose> ReadProse(Compilation& c, const std::string& base) {
     const auto lines = SplitLines(*text);
     for (std::size_t n = 0; n < lines.size(); ++n)
       prose.lines[i].push_back(c.latin1(lines[n], file, static_cast<int>(n + 1)));
+    if (i == 0) continue;
+    // A translation keeps every line in its place, and the lines the program reads as records as they are.
+    const auto& cas = prose.lines[0];
+    const auto& own = prose.lines[i];
+    if (own.size() != cas.size())
+      c.problem(file, static_cast<int>(std::min(own.size(), cas.size()) + 1),
+                "has " + std::to_string(own.size()) + " lines where " + base + " has " + std::to_string(cas.size()) +
+                    ": each line is translated in its place");
+    if (!fixed) continue;
+    for (std::size_t n = 0; n < std::min(own.size(), cas.size()); ++n)
+      if (fixed(n, cas) && own[n] != cas[n])
+        c.problem(file, static_cast<int>(n + 1), "must read as line " + std::to_string(n + 1) + " of " + base + " ('" + Latin1ToUtf8(cas[n]) + "')");
   }
   return prose;
 }

@@ -3,8 +3,10 @@
 // languages, fixed-column lines, Latin-1 line files and per-language prose files.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,8 @@
 namespace brujula::datac {
 
 constexpr std::size_t kLanguageCount = kLanguages.size();
+// A language cell holding only this keeps the Castilian text on purpose.
+constexpr std::string_view kSameAsCastilian = "=";
 // Latin-1 texts in the order of kLanguages (entry 0: Castilian).
 using Texts = std::array<std::string, kLanguageCount>;
 
@@ -39,7 +43,9 @@ class Source {
   // The cell in Latin-1, at most `width` characters.
   // cellBytes (when not 0): the UTF-8 bytes the program keeps of this text.
   std::string latin1(const TsvRow& row, std::string_view column, std::size_t width, std::size_t cellBytes = 0);
-  // The text in the four languages: columns "name", "name catVal", ... (empty ones take Castilian).
+  // The text in the four languages: columns "name", "name catVal", ... A cell "=" keeps the Castilian text.
+  // In a source marked translated every language cell must be filled; elsewhere an empty one takes
+  // Castilian. A proper-name column is the Castilian text in every language.
   Texts texts(const TsvRow& row, std::string_view column, std::size_t width, std::size_t cellBytes = 0);
   // A whole number from min to max; an empty cell gives `empty` when allowed (emptyAllowed).
   int number(const TsvRow& row, std::string_view column, int min, int max, bool emptyAllowed = false, int empty = 0);
@@ -58,6 +64,7 @@ class Source {
   Compilation& c_;
   std::string file_;
   std::optional<TsvTable> table_;
+  std::set<std::string> reportedMissing_;
 };
 
 // A line of fixed columns, filled with blanks between fields.
@@ -91,8 +98,12 @@ struct Prose {
   std::array<std::string, kLanguageCount> file;               // source file used by each language
   std::array<std::vector<std::string>, kLanguageCount> lines;  // Latin-1 lines
 };
-// Reads base (e.g. "university/master.txt") and its variants; nullopt when the base is missing.
-std::optional<Prose> ReadProse(Compilation& c, const std::string& base);
+// Whether line n of the Castilian lines is a record the program reads (a marker, a centre): such a line
+// is the same in every language.
+using ProseFixedLine = std::function<bool(std::size_t n, const std::vector<std::string>& castilian)>;
+// Reads base (e.g. "university/master.txt") and its variants; nullopt when the base is missing. When one
+// variant exists every one must, with as many lines as the base and its fixed lines as they are.
+std::optional<Prose> ReadProse(Compilation& c, const std::string& base, const ProseFixedLine& fixed = {});
 
 // What one content step tells the later ones, so that references between sources are checked.
 // A count of -1 means the source could not be read: references into it are not checked again.

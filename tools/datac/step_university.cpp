@@ -303,7 +303,9 @@ void CompileOtherStudies(Compilation& c, University& u) {
 }
 
 void CompileProfiles(Compilation& c, const University& u) {
-  auto prose = ReadProse(c, "university/grados.txt");
+  // The block markers stay in place: each language's block of a degree starts on the same line.
+  auto prose = ReadProse(c, "university/grados.txt",
+                         [](std::size_t n, const std::vector<std::string>& cas) { return cas[n].find("<<") != std::string::npos; });
   if (!prose) return;
   for (std::size_t lang = 0; lang < kLanguageCount; ++lang) {
     if (lang > 0 && prose->file[lang] == prose->file[0]) continue;
@@ -340,9 +342,21 @@ void CompileMaster(Compilation& c) {
 
 // An arts file: marker lines "f1" (and "f2") and, for plastic arts and drama, the fixed sections.
 void CompileArts(Compilation& c, const std::string& name) {
-  auto prose = ReadProse(c, "university/" + name + ".txt");
-  if (!prose) return;
   const bool plastic = name == "artesplas", drama = name == "dramatico";
+  // The markers stay, and so do the centres that follow the specialities (names, telephones, addresses).
+  auto prose = ReadProse(c, "university/" + name + ".txt", [&](std::size_t n, const std::vector<std::string>& cas) {
+    const auto marker = [&](const char* m) {
+      for (std::size_t k = 0; k < cas.size(); ++k)
+        if (cas[k].rfind(m, 0) == 0) return static_cast<long>(k);
+      return -1L;
+    };
+    const long f1 = marker("f1"), f2 = marker("f2"), at = static_cast<long>(n);
+    if (at == f1 || at == f2) return true;
+    if (plastic) return f1 >= 0 && at >= f1 + 18;
+    if (drama) return f2 >= 0 && at >= f2 + 9;
+    return f2 >= 0 && at > f2;
+  });
+  if (!prose) return;
   for (std::size_t lang = 0; lang < kLanguageCount; ++lang) {
     if (lang > 0 && prose->file[lang] == prose->file[0]) continue;
     const std::string& file = prose->file[lang];
