@@ -478,8 +478,10 @@ def main():
           "Eight family groups per grade (families = codes of family heads of that grade's titles file).\n"
           "Group 6 names 2 (middle) or 3 (higher) families and then lists every | head.", True)
 
-    write("requirements.tsv", ["number", "text"], [[k, check(t, 55, "requirement")] for k, t in enumerate(REQUIREMENTS, 1)],
-          "Access requirement lines of the higher-grade titles (reqfp).")
+    rlang = Languages("module")
+    write("requirements.tsv", ["number", "text"] + [f"text {lang}" for lang in LANGUAGES],
+          [[k, check(t, 55, "requirement")] + rlang.cells(t, 55, "requirement") for k, t in enumerate(REQUIREMENTS, 1)],
+          "Access requirement lines of the higher-grade titles (reqfp).", rlang.complete)
 
     itin = []
     for t in htitles:
