@@ -387,8 +387,49 @@ def mark_for(d, p, rng):
     return fmt(clip(m))
 
 
-def tsv(path, header, rows, comment=None):
+LANGUAGES = ("catVal", "galego", "euskera")
+
+
+def read_translations():
+    """-> {Castilian name: (catVal, galego, euskera)} from university_translations.tsv."""
+    out, head = {}, None
+    with open(os.path.join(HERE, "university_translations.tsv"), encoding="utf-8") as f:
+        for k, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            cells = line.split("\t")
+            if head is None:
+                head = cells
+                assert head == ["castilian", *LANGUAGES], "university_translations.tsv: bad header"
+                continue
+            assert len(cells) == 4 and all(c.strip() for c in cells), "university_translations.tsv line %d" % k
+            assert cells[0] not in out, "university_translations.tsv line %d: given twice" % k
+            out[cells[0]] = tuple(cells[1:])
+    return out
+
+
+TRANSLATIONS = read_translations()
+
+
+def languages(name, width_bytes=None, width=None):
+    """-> the three translations of a Castilian name (each must have its row and fit)."""
+    assert name in TRANSLATIONS, "'%s' has no row in university_translations.tsv" % name
+    out = list(TRANSLATIONS[name])
+    for text in out:
+        text.encode("latin-1")
+        assert width_bytes is None or len(text.encode("utf-8")) <= width_bytes, text
+        assert width is None or len(text) <= width, text
+    return out
+
+
+NAME_COLUMNS = ["name"] + ["name " + lang for lang in LANGUAGES]
+
+
+def tsv(path, header, rows, comment=None, directives=()):
     with open(os.path.join(OUT, path), "w", encoding="utf-8") as f:
+        for d in directives:
+            f.write("#! " + d + "\n")
         if comment:
             for c in comment.split("\n"):
                 f.write("# " + c + "\n")
@@ -462,20 +503,22 @@ def main():
     tsv("places.tsv", ["number", "region", "name", "web"], [(i + 1, p[0], p[1], p[2]) for i, p in enumerate(PLACES)],
         "Universities by region. The Granada campuses of Ceuta and Melilla are under region 1: a click on\n"
         "regions 18 and 19 of the map lists the places of region 1.")
-    tsv("degree_groups.tsv", ["number", "name"], [(i + 1, g[0]) for i, g in enumerate(GROUPS)])
-    tsv("subjects.tsv", ["number", "name"], [(i + 1, s) for i, s in enumerate(SUBJECTS)],
-        "Bachillerato subjects that weight the access mark (2015).")
+    tsv("degree_groups.tsv", ["number"] + NAME_COLUMNS, [[i + 1, g[0]] + languages(g[0], width_bytes=60)
+                                                          for i, g in enumerate(GROUPS)], directives=["translated"])
+    tsv("subjects.tsv", ["number"] + NAME_COLUMNS, [[i + 1, s] + languages(s, width=70) for i, s in enumerate(SUBJECTS)],
+        "Bachillerato subjects that weight the access mark (2015).", directives=["translated"])
 
     rows = []
     for i, d in enumerate(degrees):
         assert len(d["name"].encode("utf-8")) <= 60, d["name"]  # the program keeps 60 bytes
         areas = d["areas"] + ["", ""]
-        rows.append((i + 1, d["code"], d["name"], d["branch"], d["group"], areas[0], areas[1],
-                     " ".join(d["profs"]), d["family"], " ".join(d["subjects"])))
-    tsv("degrees.tsv", ["number", "code", "name", "branch", "group", "area1", "area2", "professions", "family", "subjects"],
+        rows.append([i + 1, d["code"], d["name"]] + languages(d["name"], width_bytes=60)
+                    + [d["branch"], d["group"], areas[0], areas[1], " ".join(d["profs"]), d["family"], " ".join(d["subjects"])])
+    tsv("degrees.tsv", ["number", "code"] + NAME_COLUMNS + ["branch", "group", "area1", "area2", "professions", "family",
+                                                          "subjects"],
         rows, "Degree d = row d. branch: 1 Artes y Humanidades, 2 Ciencias, 3 Ciencias Sociales y Jurídicas,\n"
         "4 Ingeniería y Arquitectura, 5 Ciencias de la Salud (interface texts 515-519).\n"
-        "code: what dobles and grados.txt use; subjects 50 = consult each university.")
+        "code: what dobles and grados.txt use; subjects 50 = consult each university.", directives=["translated"])
 
     offers = build_offers(degrees, rng)
     by_place = {p[1]: i + 1 for i, p in enumerate(PLACES)}
@@ -497,7 +540,8 @@ def main():
         assert entry[2] == 0, (pname, key)
         entry[2] = numbers[nname]
     tsv("new_names.tsv", ["number", "name"], new_rows,
-        "Names under which some universities teach a degree, in the university's language (see offers.tsv, column name).")
+        "Names under which some universities teach a degree, in the university's language (see offers.tsv, column name).",
+        directives=["translated", "proper names: name"])
 
     double_rows = []
     for pname, pairs in DOUBLES.items():
