@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/text/text.h"
 
@@ -155,4 +156,23 @@ TEST(Text, ContainsValueLooksAtTheFirstNOnly) {
   EXPECT_TRUE(ContainsValue(list, 3, 15));
   EXPECT_FALSE(ContainsValue(list, 2, 15));
   EXPECT_FALSE(ContainsValue(list, 0, 4));
+}
+
+TEST(Text, AlphabeticalOrderOfTheRegionalLanguages) {
+  // Each list is in the order a Catalan, Galician or Basque reader expects; byte order would put the
+  // accented initials after z and the capitals before the small letters.
+  const std::vector<std::vector<std::string>> lists = {
+      {"Àrab", "Arqueologia", "Enginyeria", "Òptica", "Zoologia"},
+      {"Coll", "Col·legi", "Colom"},
+      {"anzuelo", "año", "aos"},
+      {"Grau en Belles Arts", "grau en Biologia", "Grau en Ciències"},
+      {"Enxeñaría Civil", "Enxeñaría Naval e Oceánica", "Enxeñaría Química"},
+      {"Física", "Fisioteràpia"},
+  };
+  for (const auto& list : lists)
+    for (std::size_t i = 0; i + 1 < list.size(); ++i)
+      EXPECT_TRUE(AlphabeticallyBefore(list[i], list[i + 1])) << list[i] << " before " << list[i + 1];
+  EXPECT_FALSE(AlphabeticallyBefore("Física", "Física"));
+  EXPECT_TRUE(AlphabeticallyBefore("Fisica", "Física")) << "the same letters: the unaccented first";
+  EXPECT_EQ(AlphabeticalKey("Col·legi"), AlphabeticalKey("Collegi"));
 }

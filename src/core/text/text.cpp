@@ -164,3 +164,54 @@ bool ParseNumberField(std::string_view text, int& value) {
 }
 
 }  // namespace brujula
+
+namespace brujula {
+
+// Primary weight of one character in alphabetical order: a letter without its accent or case (ç as c,
+// ñ just after n), a blank or digit as itself; the marks that do not count in alphabetical order
+// (middle dot of l·l, hyphen, apostrophe, full stop) give nothing.
+static std::string PrimaryWeight(unsigned code) {
+  const auto letter = [](char base, bool afterIt = false) {
+    return std::string(1, static_cast<char>(0x41 + 2 * (base - 'a') + (afterIt ? 1 : 0)));
+  };
+  if (code >= 'A' && code <= 'Z') code += 'a' - 'A';
+  if (code >= 'a' && code <= 'z') return letter(static_cast<char>(code));
+  if (code == 0xB7 || code == '-' || code == '\'' || code == '.') return {};
+  if (code < 0x80) return std::string(1, static_cast<char>(code < 0x41 ? code : 0x7F));
+  if (code >= 0xC0 && code <= 0xFF && code != 0xD7 && code != 0xF7) {
+    // Latin-1 letters by their base letter.
+    static const char* const kBase = "aaaaaaaceeeeiiiidnooooo ouuuuyts" "aaaaaaaceeeeiiiidnooooo ouuuuyty";
+    const unsigned low = code & 0xDF;  // upper-case form
+    if (low == 0xD1) return letter('n', true);   // Ñ ñ
+    if (low == 0xC6) return letter('a') + letter('e');  // Æ æ
+    if (code == 0xDF) return letter('s') + letter('s');  // ß
+    return letter(kBase[code - 0xC0]);
+  }
+  return std::string(1, '\x7F');
+}
+
+std::string AlphabeticalKey(std::string_view utf8) {
+  std::string key;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    unsigned code = lead;
+    std::size_t length = 1;
+    if (lead >= 0xC0 && lead < 0xE0 && i + 1 < utf8.size()) {
+      code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+      length = 2;
+    } else if (lead >= 0xE0) {
+      length = lead >= 0xF0 ? 4 : 3;
+      code = 0x100;
+    }
+    key += PrimaryWeight(code);
+    i += length;
+  }
+  return key;
+}
+
+bool AlphabeticallyBefore(std::string_view a, std::string_view b) {
+  const std::string ka = AlphabeticalKey(a), kb = AlphabeticalKey(b);
+  return ka != kb ? ka < kb : a < b;
+}
+
+}  // namespace brujula

@@ -58,4 +58,11 @@ bool ParseInt(std::string_view text, int& value);
 // trailing or an embedded blank makes it invalid.
 bool ParseNumberField(std::string_view text, int& value);
 
+// The key that orders texts alphabetically as Catalan, Galician, Basque and Castilian dictionaries do at
+// their first level: letters without accents or case, ç as c, ñ after n, and the middle dot of l·l, the
+// hyphen, the apostrophe and the full stop left out.
+std::string AlphabeticalKey(std::string_view utf8);
+// a before b in that order; texts of the same key by their bytes, so that the order is total.
+bool AlphabeticallyBefore(std::string_view a, std::string_view b);
+
 }  // namespace brujula

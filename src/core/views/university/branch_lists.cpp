@@ -90,10 +90,11 @@ void AddByArea(const ContentTables& c, std::vector<TreeNode>& tree) {
 void AddAlphabetical(const UniversityTables& u, bool regionalLanguage, std::vector<TreeNode>& tree) {
   std::vector<int> order(Index(DegreeTotal(u)));
   std::iota(order.begin(), order.end(), 1);
-  // Only the regional languages' files are not in alphabetical order already.
+  // Only the regional languages' files are not in alphabetical order already: their names are sorted
+  // whole, in the alphabetical order of those languages (accents and case aside, ñ after n, l·l as ll).
   if (regionalLanguage) {
     std::vector<std::string> keys(order.size() + 1);
-    for (int d : order) keys[Index(d)] = Utf8Left(u.DegreeNames[Index(d)], 10);
+    for (int d : order) keys[Index(d)] = AlphabeticalKey(u.DegreeNames[Index(d)]);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[Index(a)] < keys[Index(b)]; });
   }
   for (int d : order) tree.push_back({DegreeName(u, d), d, {}});
