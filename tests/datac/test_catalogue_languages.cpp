@@ -18,6 +18,7 @@ struct CatalogueFile {
   const char* name;
   std::vector<std::pair<std::size_t, std::size_t>> fixed;  // 1-based column ranges read as codes (0: to the end)
   std::size_t width;                                         // the longest line the program reads
+  std::size_t head = 0;  // leading lines of another layout: only their first column is a code
 };
 
 // The catalogue files whose sources are translated, with their fixed columns.
@@ -33,7 +34,7 @@ const std::vector<CatalogueFile> kFiles = {
     {"fracortas", {{1, 10}}, 70},
     {"fralargas", {{116, 0}}, 150},           // statement, then activity codes from column 116
     {"certifica", {{1, 1}}, 60},              // group letter, then "-" + family or the name
-    {"certificah", {{1, 7}}, 90},             // requirement codes and hours, then the description
+    {"certificah", {{1, 7}}, 90, 9},          // lines 1-9: a code and its requirement; then codes, hours, description
     {"carreran", {}, 60},
     {"carreranb", {}, 60},
     {"materiasp", {}, 70},
@@ -76,9 +77,14 @@ TEST_F(CatalogueLanguages, EveryLanguageHasTheCastilianLinesInPlaceWithinTheirCo
       for (std::size_t n = 0; n < cas.size(); ++n) {
         EXPECT_LE(own[n].size(), f.width) << "line " << n + 1 << ": " << Latin1ToUtf8(own[n]);
         EXPECT_EQ(own[n].empty(), cas[n].empty()) << "line " << n + 1;
-        if (Marker(cas[n]) || Marker(own[n])) EXPECT_EQ(own[n], cas[n]) << "line " << n + 1;
-        for (const auto& range : f.fixed) EXPECT_EQ(Columns(own[n], range), Columns(cas[n], range)) << "line " << n + 1;
-        if (!cas[n].empty() && cas[n][0] == '-') EXPECT_EQ(own[n].substr(0, 1), "-") << "line " << n + 1;
+        if (Marker(cas[n]) || Marker(own[n])) {
+          EXPECT_EQ(own[n], cas[n]) << "line " << n + 1;
+        }
+        for (const auto& range : n < f.head ? decltype(f.fixed){{1, 1}} : f.fixed)
+          EXPECT_EQ(Columns(own[n], range), Columns(cas[n], range)) << "line " << n + 1;
+        if (!cas[n].empty() && cas[n][0] == '-') {
+          EXPECT_EQ(own[n].substr(0, 1), "-") << "line " << n + 1;
+        }
       }
     }
   }
