@@ -38,6 +38,9 @@ const std::vector<CatalogueFile> kFiles = {
     {"carreran", {}, 60},
     {"carreranb", {}, 60},
     {"materiasp", {}, 70},
+    {"reqfp", {}, 55},
+    {"materias", {{1, 2}}, 60},               // level and group, then the subject
+    {"informa", {{1, 2}}, 60},                // block number, then the text
 };
 
 class CatalogueLanguages : public ::testing::Test {
