@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/text/text.h"
+#include "gui/platform/gradient_button.h"
 #include "gui/screens/professions/titles_catalogue_screen.h"
 #include "gui/screens/professions/professions_screen.h"
 #include "gui/screens/university/university_screen.h"

@@ -12,6 +12,7 @@ Check the result with fp_check.py and the data compiler.
 """
 import os
 import random
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -326,6 +327,40 @@ TITLE_PROFESSIONS = {
 
 
 # Abbreviations for the 43 columns of the titles by itinerary, tried in this order.
+# The words shortened, in this order, in a title name longer than the itinerary list's 43 columns, in
+# Catalan/Valencian, Galician and Basque.
+SHORT_WORDS_LANGUAGES = (
+    [("Activitats", "Act."), ("Programació", "Prog."), ("Producció", "Prod."), ("Organització", "Org."),
+     ("Sistemes", "Sist."), ("Telecomunicacions", "Telecom."), ("Instal·lacions", "Inst."), ("Manteniment", "Mant."),
+     ("Fabricació", "Fabric."), ("Desenvolupament", "Desenv."), ("Publicacions", "Public."), ("Construcció", "Constr."),
+     ("Comunicació", "Comunic."), ("Embarcacions", "Embarc."), ("Automàtics", "Autom."), ("Eficiència", "Efic."),
+     ("Energètica", "Energ."), (" i de ", " i ")],
+    [("Actividades", "Act."), ("Programación", "Prog."), ("Produción", "Prod."), ("Organización", "Org."),
+     ("Sistemas", "Sist."), ("Telecomunicacións", "Telecom."), ("Instalacións", "Inst."), ("Mantemento", "Mant."),
+     ("Fabricación", "Fabric."), ("Desenvolvemento", "Desenv."), ("Publicacións", "Public."), ("Construción", "Constr."),
+     ("Comunicación", "Comunic."), ("Embarcacións", "Embarc."), ("Automáticos", "Autom."), ("Eficiencia", "Efic."),
+     ("Enerxética", "Enerx."), (" e de ", " e ")],
+    [("Jarduera", "Jard."), ("Programazioa", "Prog."), ("Ekoizpena", "Ekoiz."), ("Antolaketa", "Antol."),
+     ("Sistema", "Sist."), ("Telekomunikazio", "Telekom."), ("Instalazio", "Inst."), ("Mantentzea", "Mant."),
+     ("Fabrikazioa", "Fabrik."), ("Garapena", "Gar."), ("Argitalpen", "Argit."), ("Eraikuntza", "Eraik."),
+     ("Komunikazio", "Komunik."), ("Eraginkortasuna", "Eragink."), ("Energia", "Energ.")],
+)
+
+
+def shortened(name, short_words, width=43):
+    """-> the name shortened word by word to width characters, then cut with a full stop."""
+    if not name:
+        return ""
+    for word, short in short_words:
+        if len(name) <= width:
+            break
+        # Whole words only: a Basque word with a suffix (Ekoizpenaren) is not cut in its middle.
+        name = re.sub(r"(?<!\w)" + re.escape(word) + r"(?!\w)", short, name, count=1)
+    if len(name) > width:
+        name = name[:width - 1].rstrip(" ,.") + "."
+    return name
+
+
 SHORT_WORDS = [("Actividades", "Act."), ("Programación", "Prog."), ("Producción", "Prod."), ("Organización", "Org."),
                ("Sistemas", "Sist."), ("Telecomunicaciones", "Telecom."), ("Instalaciones", "Inst."),
                ("Mantenimiento", "Mant."), ("Fabricación", "Fabric."), ("Desarrollo", "Des."), ("Publicaciones", "Public."),
@@ -492,10 +527,14 @@ def main():
             name = name.replace(word, short, 1)
         if len(name) > 43:
             name = name[:42].rstrip(" ,.") + "."
-        itin.append([FAM[t["family"]]["itin"], check(name, 43, "itinerary title")])
-    write("itinerary_titles.tsv", ["itineraries", "name"], itin,
+        shorts = [shortened(text, words) for text, words in zip(TITLE_TRANSLATIONS.get(t["name"], ("", "", "")),
+                                                                 SHORT_WORDS_LANGUAGES)]
+        for lang, text in zip(LANGUAGES, shorts):
+            check(text, 43, f"itinerary title ({lang})")
+        itin.append([FAM[t["family"]]["itin"], check(name, 43, "itinerary title")] + shorts)
+    write("itinerary_titles.tsv", ["itineraries", "name"] + NAME_COLUMNS[1:], itin,
           "Higher-grade titles by Bachillerato itinerary (fps): 1 Humanidades, 2 Ciencias, 3 Ciencias\n"
-          "Sociales, 4 Ciencias y Tecnología, 5 Ciencias de la Salud, 7 Artes.")
+          "Sociales, 4 Ciencias y Tecnología, 5 Ciencias de la Salud, 7 Artes.", all(all(r[2:]) for r in itin))
 
     write("logse_titles.tsv", ["grade", "name", "decree", "hours", "replaced by", "its decree"],
           logse_rows(htitles, mtitles),
