@@ -1,6 +1,7 @@
 // The catalogue in each interface language on the sample content: the university screen's degrees in
 // alphabetical order, the titles catalogue's degrees, FP titles and certificates, and the professions
 // questionnaire's statements read, through accessibility, in the language the program speaks.
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -91,7 +92,10 @@ class TestCatalogueLanguages : public QObject {
     QTest::mouseClick(f->menunuevo1, Qt::LeftButton);
     f->ComboAgruChange(4);
     QVERIFY(f->tree->isVisible());
-    const QStringList degrees = testing::AccessibleChildNames(f->tree);
+    f->show();
+    QCoreApplication::processEvents();
+    // The first name read is the tree's column heading.
+    const QStringList degrees = testing::AccessibleChildNames(f->tree).mid(1);
     QFETCH(QString, degree);
     QVERIFY2(degrees.contains(degree), qPrintable(degrees.mid(0, 5).join(" | ")));
     QVERIFY(degrees.size() > 100);
