@@ -41,6 +41,8 @@ const std::vector<CatalogueFile> kFiles = {
     {"reqfp", {}, 55},
     {"materias", {{1, 2}}, 60},               // level and group, then the subject
     {"informa", {{1, 2}}, 60},                // block number, then the text
+    {"otros", {}, 55},                        // other studies ("- 1" lines open pages)
+    {"asignaot", {}, 60},                     // their subject blocks
 };
 
 class CatalogueLanguages : public ::testing::Test {

@@ -847,14 +847,17 @@ def arts():
     rows, subj = [], []
     for k, (text, block) in enumerate(OTHER_STUDIES, start=1):
         assert len(text) <= 55
-        rows.append((k, text))
+        rows.append([k, text] + languages(text, width=55))
         for t in block:
             assert t.strip() and len(t) <= 60, t
-            subj.append((k, t))
-    tsv("other_studies.tsv", ["number", "text"], rows,
+            subj.append([k, t] + languages(t, width_bytes=60))
+    text_columns = ["text"] + ["text " + lang for lang in LANGUAGES]
+    tsv("other_studies.tsv", ["number"] + text_columns, rows,
         "Other studies. Line 3 opens the sports centres document; '- 1', '- 2', '- 3' open web pages;\n"
-        "a line starting with three blanks does nothing; any other line shows its subject block.")
-    tsv("other_subjects.tsv", ["study", "text"], subj, "Subject blocks of other_studies.tsv (a heading starts with -).")
+        "a line starting with three blanks does nothing; any other line shows its subject block.",
+        directives=["translated"])
+    tsv("other_subjects.tsv", ["study"] + text_columns, subj,
+        "Subject blocks of other_studies.tsv (a heading starts with -).", directives=["translated"])
 
 
 if __name__ == "__main__":
