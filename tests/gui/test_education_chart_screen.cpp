@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "gui/platform/colours.h"
 #include "fixtures/minimal_folder.h"
 #include "gui/platform/gradient_button.h"
 #include "gui/screens/chart/education_chart_screen.h"
@@ -58,6 +59,10 @@ class TestEducationChartScreen : public QObject {
 
   void theStepsAreWalkedWithTheArrows() {
     QCOMPARE(p->shownScreens(), QStringList{"Flomce"});
+    // The arrows are read aloud in the interface language.
+    QCOMPARE(QAccessible::queryAccessibleInterface(f->BitFleIz)->text(QAccessible::Name), Ui(p->t.state.text(906)));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f->BitFleDe)->text(QAccessible::Name), Ui(p->t.state.text(907)));
+    QVERIFY(!f->BitFleDe->accessibleName().isEmpty() && f->BitFleDe->accessibleName() != f->BitFleIz->accessibleName());
     QCOMPARE(ListTexts(f->ListExplica), QStringList({"Paso 0", "", "       Texto l44"}));
     QVERIFY(!f->BitFleIz->isEnabled());
     QCOMPARE(f->LabelLOMCE->text(), QString("Texto l42"));

@@ -222,6 +222,29 @@ class TestFpByRegionScreen : public QObject {
     QVERIFY(f->PanelFP->isVisible());
     QVERIFY(!f->PanelSel->isVisible());
   }
+  // By place, the empty heading over the empty list says what to do, read aloud too, until a region is
+  // clicked on the map; back on the map it says so again.
+  void theMapWaitsWithAHintUntilARegionIsChosen() {
+    p->menu().LabelFpSClick();
+    p->finishDoor();
+    const QString hint = Ui(p->t.state.text(905));
+    QVERIFY(!hint.isEmpty());
+    const auto heading = [this] {
+      return QAccessible::queryAccessibleInterface(f->PanelSelTit)->text(QAccessible::Name);
+    };
+    QVERIFY(testing::Click(f->MenuFP2));
+    QVERIFY(f->PanelSelTit->isVisible());
+    QCOMPARE(f->PanelSelTit->text(), hint);
+    QCOMPARE(heading(), hint);
+    snap("by_place_hint");
+    clickRegion(titleWithCentres().second);
+    QVERIFY(f->places->ListSelLugFP->isVisible() || f->places->mapac->isVisible() || f->places->mapam->isVisible());
+    QVERIFY(f->PanelSelTit->text() != hint);
+    QVERIFY(heading() != hint);
+    QVERIFY(testing::Click(f->BotRetrocederFP));
+    QVERIFY(f->places->PanelEstrellas->isVisible());
+    QCOMPARE(heading(), hint);
+  }
   // The region's web page button says what it opens; a title row of the grid opens its title, and the
   // menu's way back to the title list shows the titles of that title's family, which answer clicks.
   void aGridTitleLeadsToItsFamilysTitles() {

@@ -69,6 +69,8 @@ const CapacityRow kCapacities[] = {
     {75, {{840, 842}}},
     // The main menu's configuration panel.
     {75, {{860, 864}}},
+    // The FP higher grade's hint before a region is chosen; the education chart's arrows read aloud.
+    {75, {{905, 907}}},
     {75, {{920, 948}}},  // the search screen
 };
 

@@ -230,9 +230,9 @@ EducationChartScreen::EducationChartScreen(AppContext& app) : ContentScreen(app,
     return b;
   };
   BitFleIz = button("BitFleIz", QStringLiteral("\u25C0"), QRect(60, 590, 80, 40));
-  BitFleIz->setAccessibleName(QStringLiteral("Anterior"));
+  BitFleIz->setAccessibleName(T(906));  // the arrows alone say nothing read aloud
   BitFleDe = button("BitFleDe", QStringLiteral("\u25B6"), QRect(200, 590, 80, 40));
-  BitFleDe->setAccessibleName(QStringLiteral("Siguiente"));
+  BitFleDe->setAccessibleName(T(907));
   // The calendar button takes the room its caption needs; the back button the rest of the row.
   const int calendarWidth =
       std::clamp(QFontMetrics(ScreenFont(9)).horizontalAdvance(L(41)) + 24, 145, 220);

@@ -27,6 +27,8 @@ constexpr int kFamiliesHeight = 202;
 constexpr int kGroupsHeight = 301;
 const QRect kListArea(6, 6, 480, 440);
 constexpr brujula::Colour kChosenMenu = 0x800080;
+// The heading over the empty centres list says what to do until a region is chosen on the map.
+constexpr int kTextChooseRegion = 905;
 
 }  // namespace
 
@@ -120,7 +122,10 @@ FpByRegionScreen::FpByRegionScreen(AppContext& app) : FpGradeScreen(app, ScreenI
   g.closeButton = QRect(790, 410, 80, 28);
   g.grid = kListArea;
   attachPlaces(config, g, PanelSel, QRect(600, 410, 300, 250));
-  places->onProvincesShown = [this] { BotInternetC->show(); };
+  places->onProvincesShown = [this] {
+    BotInternetC->show();
+    if (PanelSelTit->text() == text(kTextChooseRegion)) PanelSelTit->clear();  // the region is chosen
+  };
   places->onPlaceShown = [this] {
     listSelFP->hide();
     // A province's town list has nothing to print yet: the print button waits for the centres.
@@ -168,7 +173,7 @@ void FpByRegionScreen::MenuFP2Click() {
   listSelFP->hide();
   PanelFpTit->hide();
   PanelFP->hide();
-  PanelSelTit->clear();
+  PanelSelTit->setText(text(kTextChooseRegion));
   PanelSelTit->show();
   PanelCarSel->clear();
   PanelCarSel->show();
@@ -403,7 +408,7 @@ void FpByRegionScreen::BotRetrocederFPClick() {
   places->setAllGrades(false);
   places->ResetPlaces();
   PanelCarSel->clear();
-  PanelSelTit->clear();
+  PanelSelTit->setText(text(kTextChooseRegion));
   places->mapa->setFocus();
 }
 
