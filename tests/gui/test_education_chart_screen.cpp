@@ -17,9 +17,11 @@
 #include "gui/screens/guidance/itineraries_screen.h"
 #include "helpers/read_back.h"
 #include "helpers/started_program.h"
+#include "helpers/user_input.h"
 
 using namespace brujula;
 using namespace brujula::gui;
+using brujula::gui::testing::CloseWindow;
 using brujula::gui::testing::ListTexts;
 using brujula::gui::testing::PdfText;
 using brujula::gui::testing::StartedProgram;
@@ -114,39 +116,97 @@ class TestEducationChartScreen : public QObject {
     QCOMPARE(p->shownScreens(), QStringList{"Form2"});
   }
 
-  // Left by its back button, Esc or the close button, with a panel open and the walk half done, the
-  // chart comes back at step 0 with its arrows, its first elements and its calendar button.
+  void leftHalfWayTheChartStartsAfresh_data() {
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("throughTheMenu");
+    for (const bool menu : {false, true}) {
+      const char* door = menu ? "itineraries door, then LOMCE" : "LOMCE button";
+      QTest::newRow(qPrintable(QString("back button / ") + door)) << 0 << menu;
+      QTest::newRow(qPrintable(QString("Esc / ") + door)) << 1 << menu;
+      QTest::newRow(qPrintable(QString("close button / ") + door)) << 2 << menu;
+    }
+  }
+  // Left by its back button, Esc or the window's close button, once while the arrow still blinks and
+  // once with the walk half done, a step blinking and a panel open, the chart runs no timer while away
+  // and comes back (by the itineraries screen's LOMCE button, straight or after the main menu's door) at
+  // step 0 with its arrows, its first elements, its calendar button and the arrow blinking anew.
   void leftHalfWayTheChartStartsAfresh() {
+    QFETCH(int, way);
+    QFETCH(bool, throughTheMenu);
     ItinerariesScreen* form2 = p->t.ctx.screens.Form2;
-    for (int way = 0; way < 3; ++way) {
-      for (int s = 1; s <= 9; ++s) QTest::mouseClick(f->BitFleDe, Qt::LeftButton);
-      QTest::mouseClick(f->BitImplanta, Qt::LeftButton);
-      QTest::mouseClick(f->BotCerrar, Qt::LeftButton);
-      QVERIFY(!f->BitImplanta->isVisible());
-      QTest::mouseClick(f->infoButtons[5], Qt::LeftButton);
-      QVERIFY(f->PanelEx->isVisible());
+    auto leave = [&] {
       if (way == 0) {
         QTest::mouseClick(f->BitRetro, Qt::LeftButton);
       } else if (way == 1) {
-        QTest::keyClick(f, Qt::Key_Escape);  // first the panel
-        QVERIFY(!f->PanelEx->isVisible());
-        QCOMPARE(p->shownScreens(), QStringList{"Flomce"});
+        if (f->PanelEx->isVisible()) {
+          QTest::keyClick(f, Qt::Key_Escape);  // first the panel
+          QVERIFY(!f->PanelEx->isVisible());
+          QCOMPARE(p->shownScreens(), QStringList{"Flomce"});
+        }
         QTest::keyClick(f, Qt::Key_Escape);
       } else {
-        f->close();
+        CloseWindow(f);  // goes back to the itineraries screen without asking
       }
+      QCOMPARE(p->t.dialogs.execAsked.size(), 0);
       QCOMPARE(p->shownScreens(), QStringList{"Form2"});
+      QVERIFY(!f->TimerPar->isActive());
+      QVERIFY(!f->Timerfle->isActive());
+    };
+    auto comeBack = [&] {
+      if (throughTheMenu) {
+        QTest::mouseClick(form2->BitAcabarLogse, Qt::LeftButton);
+        QCOMPARE(p->shownScreens(), QStringList{"form0"});
+        QTest::mouseClick(p->menu().LabelIti, Qt::LeftButton, {}, QPoint(5, 5));
+        p->finishDoor();
+        QCOMPARE(p->shownScreens(), QStringList{"Form2"});
+      }
       QTest::mouseClick(form2->BotLOMCE, Qt::LeftButton);
       QCOMPARE(p->shownScreens(), QStringList{"Flomce"});
+    };
+    auto freshStart = [&] {
       QCOMPARE(f->step, 0);
       QVERIFY(!f->BitFleIz->isEnabled());
       QVERIFY(f->BitFleDe->isEnabled());
       QVERIFY(!f->PanelEx->isVisible());
       QVERIFY(f->BitImplanta->isVisible());
+      QVERIFY(!f->calendarShown);
+      QVERIFY(f->LabelFle->isVisible());
+      QVERIFY(f->Timerfle->isActive());
+      QCOMPARE(f->arrowBlinkCount, 0);
+      QVERIFY(!f->TimerPar->isActive());
       QVERIFY(!f->infoButtons[5]->isVisible());
       QVERIFY(!f->element("Shape1")->isVisible());
-      QCOMPARE(ListTexts(f->ListExplica).first(), QString("Paso 0"));
-    }
+      QVERIFY(!f->element("LabelFPGM")->isVisible());
+      QVERIFY(f->element("Label5")->isVisible());
+      QCOMPARE(ListTexts(f->ListExplica), QStringList({"Paso 0", "", "       Texto l44"}));
+    };
+
+    // At step 0, the arrow caught mid-blink.
+    for (int tick = 0; tick < 3; ++tick) f->TimerfleTimer();
+    QVERIFY(!f->LabelFle->isVisible());
+    leave();
+    comeBack();
+    freshStart();
+
+    // Walked to the end, the calendar seen, back at step 5 with its elements blinking, a list open.
+    for (int s = 1; s <= 9; ++s) QTest::mouseClick(f->BitFleDe, Qt::LeftButton);
+    QTest::mouseClick(f->BitImplanta, Qt::LeftButton);
+    QTest::mouseClick(f->BotCerrar, Qt::LeftButton);
+    QVERIFY(!f->BitImplanta->isVisible());
+    for (int s = 0; s < 4; ++s) QTest::mouseClick(f->BitFleIz, Qt::LeftButton);
+    QCOMPARE(f->step, 5);
+    f->TimerParTimer();
+    QVERIFY(!f->element("LabelFPGM")->isVisible());
+    QTest::mouseClick(f->infoButtons[5], Qt::LeftButton);
+    QVERIFY(f->PanelEx->isVisible());
+    leave();
+    comeBack();
+    freshStart();
+
+    // The fresh walk goes on from there: its own step 1.
+    QTest::mouseClick(f->BitFleDe, Qt::LeftButton);
+    QCOMPARE(f->step, 1);
+    QCOMPARE(ListTexts(f->ListExplica).first(), QString("Paso 1"));
   }
 
   // A line longer than the explanation list is broken between words into rows that fit, red and

@@ -17,6 +17,7 @@
 #include "gui/screens/guidance/assistant_widgets.h"
 #include "gui/screens/guidance/guidance_assistant_screen.h"
 #include "helpers/started_program.h"
+#include "helpers/user_input.h"
 
 using namespace brujula;
 using namespace brujula::gui;
@@ -263,6 +264,69 @@ class TestGuidanceAssistantScreen : public QObject {
     openFromMenu();
     QTest::keyClick(&f(), Qt::Key_Escape);
     QCOMPARE(p->shownScreens(), QStringList{"form0"});
+  }
+
+  void leftHalfWayTheDoorShowsACleanStart_data() {
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("listOpen");
+    for (const bool list : {false, true}) {
+      const char* where = list ? "arrow flown, list open" : "mid-explanation";
+      QTest::newRow(qPrintable(QString("back button / ") + where)) << 0 << list;
+      QTest::newRow(qPrintable(QString("Esc / ") + where)) << 1 << list;
+      QTest::newRow(qPrintable(QString("close button / ") + where)) << 2 << list;
+    }
+  }
+  // Left half-way along the ESO path (the explanation playing, or an arrow's buttons flown in with the
+  // diversification list open) by the back button, Esc or the window's close button, the assistant runs
+  // nothing while away and the main menu's door brings back its start panel, nothing of the path left.
+  void leftHalfWayTheDoorShowsACleanStart() {
+    QFETCH(int, way);
+    QFETCH(bool, listOpen);
+    QTest::mouseClick(f().Panel2, Qt::LeftButton);
+    finishSlide();
+    explanationTicks(AssistantPath::Eso, 40);
+    QVERIFY(f().TimerMueTexFleESO->isActive());
+    if (listOpen) {
+      QTest::mouseClick(f().findChild<AssistantArrow*>(QString::fromStdString(ArrowName(2))), Qt::LeftButton);
+      finishFlight();
+      QTest::mouseClick(f().BotDiversi, Qt::LeftButton);
+      QVERIFY(f().PanelDiversifi->isVisible());
+    }
+    QVERIFY(runningTimers() > 0 || listOpen);
+    if (way == 0) {
+      QTest::mouseClick(f().BotRetroAsis, Qt::LeftButton);
+    } else if (way == 1) {
+      if (listOpen) {
+        QTest::keyClick(&f(), Qt::Key_Escape);  // first the list
+        QVERIFY(!f().PanelDiversifi->isVisible());
+        QCOMPARE(p->shownScreens(), QStringList{"Form5"});
+      }
+      QTest::keyClick(&f(), Qt::Key_Escape);
+    } else {
+      testing::CloseWindow(&f());  // leaves without asking
+    }
+    QCOMPARE(p->t.dialogs.execAsked.size(), 0);
+    QCOMPARE(p->shownScreens(), QStringList{"form0"});
+    QVERIFY(!nav().guidedMode());
+    QCOMPARE(runningTimers(), 0);
+
+    QTest::mouseClick(p->menu().LabelAsistente, Qt::LeftButton, {}, QPoint(5, 5));
+    p->finishDoor();
+    QCOMPARE(p->shownScreens(), QStringList{"Form5"});
+    QVERIFY(nav().guidedMode());
+    QVERIFY(f().PInicio->isVisible());
+    QVERIFY(!f().PanelEso->isVisible());
+    QVERIFY(!f().PanelBachi->isVisible());
+    QVERIFY(f().PanelDiversifi->isHidden());  // not only hidden with its path
+    QVERIFY(f().PanelFP2->isHidden());
+    QCOMPARE(f().Textoinicio->y(), 57);
+    QCOMPARE(runningTimers(), 1);
+    QVERIFY(f().TimerMueTexBotBACHI->isActive());
+
+    // Choosing the path again starts its explanation over.
+    QTest::mouseClick(f().Panel2, Qt::LeftButton);
+    QCOMPARE(f().Panel1->x(), 12 + kSlideDistance);
+    QVERIFY(!f().BDejar->isVisible());
   }
 
   void theDiversificationListHoldsBlock34Only() {
