@@ -1,5 +1,5 @@
-// The start-up sequence on a small data folder: pictures decoded, the splash's progress, the seventeen
-// screens created once with their names, and the main menu ending a start whose screens failed.
+// The start-up sequence on a small data folder: pictures decoded, the splash's progress, every
+// screen created once with their names, and the main menu ending a start whose screens failed.
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -91,7 +91,7 @@ class StartupTest : public QObject {
     names.sort();
     QStringList expected = {"Certifica", "Estadisticas", "FIniPro", "Flomce", "Form1", "Form2",
                             "Form3",     "Form4",        "Form5",   "Form6",  "Form7", "Form8",
-                            "FormCat",   "FormCon",      "FormEstGra", "form0", "profe"};
+                            "FormCat",   "FormCon",      "FormEstGra", "form0", "profe", "FormBuscar"};
     expected.sort();
     QCOMPARE(names, expected);
 

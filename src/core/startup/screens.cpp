@@ -24,6 +24,7 @@ const char* ScreenName(ScreenId id) {
     case ScreenId::profe: return "profe";
     case ScreenId::FormCat: return "FormCat";
     case ScreenId::Flomce: return "Flomce";
+    case ScreenId::FormBuscar: return "FormBuscar";
   }
   return "";
 }
@@ -47,6 +48,7 @@ const std::array<ScreenCreationStep, kScreenCount>& ScreenCreationOrder() {
       {ScreenId::profe, &LoadProfessionsScreenFiles, 100},
       {ScreenId::FormCat, nullptr, 0},
       {ScreenId::Flomce, nullptr, 0},
+      {ScreenId::FormBuscar, nullptr, 0},
   }};
   return order;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The seventeen screens of the program, the order in which they are created, and which of them read
+// The screens of the program, the order in which they are created, and which of them read
 // their own data files while they are created. The start-up and every test that loads the whole content
 // use this one order, so a file read by one screen and used by a later one is always there first.
 #include <array>
@@ -27,9 +27,10 @@ enum class ScreenId {
   profe,
   FormCat,
   Flomce,
+  FormBuscar,  // search everything
 };
 
-constexpr std::size_t kScreenCount = 17;
+constexpr std::size_t kScreenCount = 18;
 
 // The screen's name (its objectName), for example "Form1".
 const char* ScreenName(ScreenId id);

@@ -17,6 +17,7 @@
 #include "gui/screens/professions/certificates_screen.h"
 #include "gui/screens/professions/titles_catalogue_screen.h"
 #include "gui/screens/professions/professions_screen.h"
+#include "gui/screens/search/search_screen.h"
 #include "gui/screens/statistics/fp_statistics_screen.h"
 #include "gui/screens/statistics/education_statistics_screen.h"
 #include "gui/screens/university/university_screen.h"
@@ -52,6 +53,7 @@ QWidget* CreateScreen(AppContext& app, ScreenId id) {
     case ScreenId::profe: return Make(app, s.profe);
     case ScreenId::FormCat: return Make(app, s.FormCat);
     case ScreenId::Flomce: return Make(app, s.Flomce);
+    case ScreenId::FormBuscar: return Make(app, s.FormBuscar);
   }
   return nullptr;
 }

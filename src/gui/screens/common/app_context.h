@@ -33,6 +33,7 @@ class BasicFpScreen;
 class CertificatesScreen;
 class ProfessionsScreen;
 class EducationChartScreen;
+class SearchScreen;
 
 // The ten pictures loaded at start-up, ImagenPicture (loaded by the main menu), three work pictures and
 // the eight talking frames of the help assistant (the main menu's walking figure).
@@ -74,6 +75,7 @@ struct Screens {
   ProfessionsScreen* profe = nullptr;
   TitlesCatalogueScreen* FormCat = nullptr;
   EducationChartScreen* Flomce = nullptr;
+  SearchScreen* FormBuscar = nullptr;
 };
 
 struct AppContext {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QShortcut>
 
 namespace brujula::gui {
 
@@ -17,6 +18,12 @@ ContentScreen::ContentScreen(AppContext& app, ScreenId id, QWidget* parent)
   TilArr = new TiledPicture(client_, "TilArr");
   TilIzq = new TiledPicture(client_, "TilIzq");
   TilDer = new TiledPicture(client_, "TilDer");
+  // Ctrl+F opens the search from any content screen; back from the search comes here again.
+  if (id != ScreenId::FormBuscar) {
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    find->setObjectName("AtajoBuscar");
+    connect(find, &QShortcut::activated, this, [this] { navigation().Open(ScreenId::FormBuscar, id_); });
+  }
 }
 
 bool ContentScreen::FormCloseQuery() {

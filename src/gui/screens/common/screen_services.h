@@ -97,6 +97,42 @@ class OpeningPreparations {
   virtual void Prepare(Preparation preparation) = 0;
 };
 
+// What the search screen opens. Each screen that shows a kind of result puts itself in the state that
+// shows it; the search screen then opens it through the navigator, and its back button leads back there.
+// A degree's panel with its universities and marks, or a university's degrees (the university screen).
+class DegreeResultService {
+ public:
+  virtual ~DegreeResultService() = default;
+  virtual void ShowDegree(int degree) = 0;
+  virtual void ShowUniversity(int place) = 0;
+};
+// An intermediate or higher-grade title's detail with its map, given by its line in "fp2" or "fp"; the
+// centres of a town (its first centre line in place list file 1-4).
+class FpTitleResultService {
+ public:
+  virtual ~FpTitleResultService() = default;
+  virtual void ShowTitle(bool higher, int line) = 0;
+  virtual void ShowTownCentres(int listFile, int firstLine) = 0;
+};
+// A basic-grade title's detail (the basic-grade screen).
+class BasicTitleResultService {
+ public:
+  virtual ~BasicTitleResultService() = default;
+  virtual void ShowBasicTitle(int title) = 0;
+};
+// A certificate's detail, by its line of "certifica" (the certificates screen).
+class CertificateResultService {
+ public:
+  virtual ~CertificateResultService() = default;
+  virtual void ShowCertificate(int line) = 0;
+};
+// A profession's detail: the studies that lead to it (the titles catalogue).
+class ProfessionResultService {
+ public:
+  virtual ~ProfessionResultService() = default;
+  virtual void ShowProfession(int profession) = 0;
+};
+
 struct ScreenServices {
   std::unique_ptr<OpeningPreparations> preparations;  // set by the start-up when it makes the screens
   DegreeRequirementsService* degreeRequirements = nullptr;
@@ -106,6 +142,11 @@ struct ScreenServices {
   JobsChartsService* jobsCharts = nullptr;
   FpQuestionnaireService* fpQuestionnaire = nullptr;
   BasicGradeService* basicGrade = nullptr;
+  DegreeResultService* degreeResult = nullptr;
+  FpTitleResultService* fpTitleResult = nullptr;
+  BasicTitleResultService* basicTitleResult = nullptr;
+  CertificateResultService* certificateResult = nullptr;
+  ProfessionResultService* professionResult = nullptr;
 };
 
 }  // namespace brujula::gui

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -227,6 +228,17 @@ void MainMenu::buildControls() {
   LabelDejar->setMouseTracking(true);
   LabelDejar->installEventFilter(this);
 
+  // The search sign hangs on the wall between two lamps, above the doors.
+  LabelBuscar = new QLabel(client_);
+  LabelBuscar->setObjectName("LabelBuscar");
+  LabelBuscar->setGeometry(479, 44, 97, 42);
+  LabelBuscar->setAlignment(Qt::AlignCenter);
+  LabelBuscar->setCursor(Qt::PointingHandCursor);
+  LabelBuscar->setStyleSheet("background: #FFF3C4; color: #000080; border: 3px solid #8B4513; border-radius: 6px;");
+  LabelBuscar->installEventFilter(this);
+  auto* find = new QShortcut(QKeySequence::Find, this);
+  connect(find, &QShortcut::activated, this, &MainMenu::LabelBuscarClick);
+
   BotRetroce = new GradientButton(client_);
   BotRetroce->setObjectName("BotRetroce");
   BotRetroce->setGeometry(544, 312, 145, 33);
@@ -397,6 +409,8 @@ void MainMenu::applyTexts() {
   for (QLabel* label : client_->findChildren<QLabel*>()) label->setFont(ScreenFont(kLabelFontSize));
   for (QLabel* door : doors_) SetColours(door, ToQColor(ColorNavy), ToQColor(ColorWhite));
   SetTextColour(LabelDejar, ColorBlue);
+  LabelBuscar->setText(Ui(state.text(920)));
+  LabelBuscar->setFont(ScreenFont(12, true));
   LabelProfe->setFont(ScreenFont(9));
   LabelBocadillo1->setFont(ScreenFont(9));
   labelBocadillo2->setFont(ScreenFont(9));
@@ -558,6 +572,10 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == ImageDejar) {
     if (click) ImageDejarMouseUp();
+    return click;
+  }
+  if (watched == LabelBuscar) {
+    if (click) LabelBuscarClick();
     return click;
   }
   for (int door = 1; door <= 11; ++door) {
@@ -797,6 +815,12 @@ void MainMenu::LabelDejarClick() {
 }
 
 void MainMenu::ImageDejarMouseUp() { LabelDejarClick(); }
+
+void MainMenu::LabelBuscarClick() {
+  if (!EnsureScreen(app_, ScreenId::FormBuscar)) return;
+  stopDoor();
+  app_.navigation.Open(ScreenId::FormBuscar, ScreenId::form0);
+}
 
 void MainMenu::ShowLanguageChoice() {
   const std::array<QRadioButton*, 4> options = {cas, cat, gal, eus};

@@ -54,6 +54,8 @@ class MainMenu : public QMainWindow {
   void LabelAsistenteClick();
   void LabelDejarClick();
   void ImageDejarMouseUp();
+  // The search sign (and Ctrl+F): the search screen.
+  void LabelBuscarClick();
 
   void LabelCarrerasMouseMove();
   void LabelCatMouseMove();
@@ -102,6 +104,7 @@ class MainMenu : public QMainWindow {
   QLabel* LabelAsistente = nullptr;
   QLabel* ImageDejar = nullptr;
   QLabel* LabelDejar = nullptr;
+  QLabel* LabelBuscar = nullptr;
   GradientButton* BotRetroce = nullptr;
   ShadowLabel* LabelAno = nullptr;
   QLabel* Bocadillo1 = nullptr;
