@@ -66,6 +66,20 @@ TEST(CertificateViews, AGroupListsEveryCertificateOfItsLetter) {
   EXPECT_TRUE(CertificatesOfGroup(c, 99).empty());
 }
 
+TEST(CertificateViews, ACertificateIsFoundInItsFamilyAndGroup) {
+  const CertificateTables c = Fixture();
+  struct Case {
+    int line, family, groupRow, row;
+  };
+  for (const Case& k : {Case{9, 1, 0, 2}, Case{5, 1, 1, 0}, Case{7, 2, 0, 0}, Case{1, 0, -1, -1}, Case{8, 0, -1, -1},
+                        Case{0, 0, -1, -1}, Case{99, 0, -1, -1}}) {
+    const CertificatePlace place = FindCertificate(c, k.line);
+    EXPECT_EQ(place.family, k.family) << k.line;
+    EXPECT_EQ(place.groupRow, k.groupRow) << k.line;
+    EXPECT_EQ(place.row, k.row) << k.line;
+  }
+}
+
 TEST(CertificateViews, DetailTakesRequirementsInCodeOrderAndBlankCodesMatchNothing) {
   const CertificateTables c = Fixture();
   const CertificateDetail d = CertificateDetailOf(c, 2);

@@ -11,11 +11,22 @@
 
 #include "gui/platform/colours.h"
 #include "gui/platform/gradient_button.h"
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "gui/screens/fp/basic_fp_screen.h"
+#include "gui/screens/fp/fp_titles_screen.h"
+#include "gui/screens/fp/fp_by_region_screen.h"
+#include "gui/screens/fp/fp_places_view.h"
 #include "gui/screens/menu/main_menu.h"
+#include "gui/screens/professions/certificates_screen.h"
+#include "gui/screens/professions/titles_catalogue_screen.h"
 #include "gui/screens/search/search_screen.h"
+#include "gui/screens/university/university_screen.h"
 #include "helpers/accessible_texts.h"
 #include "helpers/sample_folder.h"
 #include "helpers/started_program.h"
+#include "helpers/user_input.h"
 
 using namespace brujula;
 using namespace brujula::gui;
@@ -56,6 +67,42 @@ class TestSearchScreen : public QObject {
     for (int k = 0; k < search->ListResultados->count(); ++k)
       if (search->ListResultados->item(k)->text() == name) return k;
     return -1;
+  }
+  // The row of a result named `name` in the group whose heading is interface text `group`; -1 for none.
+  int rowIn(int group, const QString& name) const {
+    bool inGroup = false;
+    for (int k = 0; k < search->ListResultados->count(); ++k) {
+      const QString row = search->ListResultados->item(k)->text();
+      if (!search->entryAt(k))
+        inGroup = row.startsWith(text(group) + " (");
+      else if (inGroup && row == name)
+        return k;
+    }
+    return -1;
+  }
+  // Types the query and opens the result: by a click, or by the arrows down to it and Enter.
+  void openResult(const QString& query, int group, const QString& name, bool byKeys) {
+    typeQuery(query);
+    const int row = rowIn(group, name);
+    QVERIFY2(row >= 0, qPrintable(query + ": " + rows().join(" | ")));
+    if (byKeys) {
+      while (search->ListResultados->currentRow() != row) {
+        const int before = search->ListResultados->currentRow();
+        QTest::keyClick(search->EditBuscar, Qt::Key_Down);
+        QVERIFY(search->ListResultados->currentRow() != before);
+      }
+      QTest::keyClick(search->EditBuscar, Qt::Key_Return);
+    } else {
+      clickRow(row);
+    }
+    QVERIFY(search->isHidden());
+  }
+  // Back from the screen the result opened: the results again, with the query and the choice kept.
+  void backToResults(const QString& query, const QString& name) {
+    QCOMPARE(p->shownScreens(), QStringList{"FormBuscar"});
+    QCOMPARE(search->EditBuscar->text(), query);
+    QCOMPARE(chosen(), name);
+    QVERIFY(search->ListResultados->hasFocus() || !search->isActiveWindow());
   }
   void openFromMenu() {
     p->menu().show();
@@ -170,6 +217,156 @@ class TestSearchScreen : public QObject {
     // The window's close button goes back to the main menu, as on every screen.
     p->t.ctx.navigation.Open(ScreenId::FormBuscar, ScreenId::FormCat);
     search->close();
+    QCOMPARE(p->shownScreens(), QStringList{"form0"});
+  }
+
+  // Each kind of result opens its screen in the state that shows it, and back comes to the results.
+  void degreeAndUniversityOpenTheUniversityScreen() {
+    openFromMenu();
+    UniversityScreen* uni = p->t.ctx.screens.Form1;
+    const QString degree = QString::fromUtf8("Grado en Enfermería");
+    openResult("enfermeria", 923, degree, false);
+    QVERIFY(uni->isVisible());
+    QCOMPARE(p->t.ctx.navigation.origin(ScreenId::Form1).caller, ScreenId::FormBuscar);
+    // The degree's panel: its name, its buttons and the grid of its universities with their marks.
+    QCOMPARE(uni->PanelSelTit->text().trimmed(), degree);
+    QVERIFY(uni->BotUni->isVisible() && uni->BotCorte->isVisible());
+    QVERIFY(uni->GridNotas->isVisible());
+    QVERIFY(uni->GridNotas->rowCount() > 1);
+    testing::PressKey(uni, Qt::Key_Escape);
+    backToResults("enfermeria", degree);
+    QVERIFY(uni->PanelMenu->isHidden() || !uni->isVisible());
+
+    // A university: its region's places with the university's degrees in the grid.
+    typeQuery("vigo");
+    int first = -1;
+    for (int k = 0; k < search->ListResultados->count() && first < 0; ++k)
+      if (search->ListResultados->item(k)->text().startsWith(text(924) + " (")) first = k + 1;
+    QVERIFY2(first > 0, qPrintable(rows().join(" | ")));
+    const QString university = search->ListResultados->item(first)->text();
+    openResult("vigo", 924, university, true);
+    QVERIFY(uni->isVisible());
+    QVERIFY(uni->ListComunidad->isVisible());
+    QCOMPARE(uni->ListComunidad->currentItem()->text().trimmed(), university);
+    QVERIFY(uni->GridNotas->isVisible());
+    QVERIFY(uni->GridNotas->rowCount() > 1);
+    QVERIFY(testing::Click(uni->BotRetroceder));
+    backToResults("vigo", university);
+  }
+
+  void fpTitlesOpenTheirGradesScreens() {
+    openFromMenu();
+    const QString higher = QString::fromUtf8("Diseño en Fabricación Mecánica");
+    openResult(QString::fromUtf8("diseño fabricacion"), 925, higher, true);
+    FpByRegionScreen* form8 = p->t.ctx.screens.Form8;
+    QVERIFY(form8->isVisible());
+    QVERIFY(form8->selectedTitle() > 0);
+    QCOMPARE(Ui(p->t.state.content.fp.HigherTitles.Titles[static_cast<std::size_t>(form8->selectedTitle())]).trimmed(),
+             higher);
+    QVERIFY(form8->places->PanelEstrellas->isVisible());  // the regions that teach it
+    QVERIFY(testing::Click(form8->BotRetrocederFP));
+    backToResults(QString::fromUtf8("diseño fabricacion"), higher);
+
+    const QString middle = QString::fromUtf8("Cuidados Auxiliares de Enfermería");
+    openResult("cuidados auxiliares", 925, middle, false);
+    FpTitlesScreen* form3 = p->t.ctx.screens.Form3;
+    QVERIFY(form3->isVisible());
+    QVERIFY(form3->byTitleMode());
+    QCOMPARE(Ui(p->t.state.content.fp.MiddleTitles.Titles[static_cast<std::size_t>(form3->selectedTitle())]).trimmed(),
+             middle);
+    QVERIFY(form3->places->PanelEstrellas->isVisible());
+    QVERIFY(form3->botRequisitos->isVisible());
+    QVERIFY(testing::Click(form3->BotRetrocederFP));
+    backToResults("cuidados auxiliares", middle);
+
+    const QString basic = QString::fromUtf8("Servicios Administrativos");
+    openResult("servicios administrativos", 925, basic, false);
+    BasicFpScreen* fini = p->t.ctx.screens.FIniPro;
+    QVERIFY(fini->isVisible());
+    QVERIFY(fini->byTitle());
+    QVERIFY(fini->selectedTitle() > 0);
+    QVERIFY(fini->BotRequisitos->isVisible());
+    QVERIFY(fini->places->PanelEstrellas->isVisible());
+    // The greeting about choosing a family stays away from the title.
+    QVERIFY(fini->PanelAyuda->isHidden());
+    QVERIFY(!fini->TimerAyuda->isActive());
+    QVERIFY(testing::Click(fini->BotRetrocederFP));
+    backToResults("servicios administrativos", basic);
+    // Opened again from its door, the basic-grade screen starts at its families.
+    QVERIFY(!fini->byTitle());
+  }
+
+  void certificateProfessionAndTownOpenTheirScreens() {
+    openFromMenu();
+    const QString certificate = QString::fromUtf8("Atención sociosanitaria a dependientes en instituciones");
+    openResult("SSCS0208", 926, certificate, false);
+    CertificatesScreen* cert = p->t.ctx.screens.Certifica;
+    QVERIFY(cert->isVisible());
+    QVERIFY(cert->PanelResul->isVisible());
+    QCOMPARE(cert->LabelTitulo->text(), certificate);
+    QVERIFY(cert->LabelDes->text().startsWith("SSCS0208"));
+    QVERIFY(cert->ListFPExpli->isVisible());
+    QCOMPARE(cert->ListFPExpli->currentItem()->text().trimmed(), certificate);
+    testing::PressKey(cert, Qt::Key_Escape);
+    backToResults("SSCS0208", certificate);
+    QVERIFY(cert->PanelResul->isHidden());
+
+    const QString profession = QString::fromUtf8("Policía");
+    openResult("policia", 927, profession, true);
+    TitlesCatalogueScreen* cat = p->t.ctx.screens.FormCat;
+    QVERIFY(cat->isVisible());
+    QVERIFY(cat->PanListSel->isVisible());
+    QCOMPARE(cat->ListSel->item(0)->text(), profession);
+    QVERIFY(testing::Click(cat->BotRetroceder));
+    backToResults("policia", profession);
+    QVERIFY(cat->PanListSel->isHidden());
+
+    // An activity lists its professions.
+    const QString activity = QString::fromUtf8("Sanidad y atención a la salud");
+    openResult("sanidad atencion", 927, activity, false);
+    QVERIFY(cat->PanListSel->isVisible());
+    QCOMPARE(cat->ListSel->item(0)->text(), activity);
+    QStringList listed;
+    for (int k = 1; k < cat->ListSel->count(); ++k) listed << cat->ListSel->item(k)->text();
+    QVERIFY2(listed.contains(QString::fromUtf8("Médico")), qPrintable(listed.join(" | ")));
+    QVERIFY(testing::Click(cat->BotRetroceder));
+    backToResults("sanidad atencion", activity);
+
+    // A town: its province's towns with the town chosen and the centres of every grade in the grid.
+    openResult("vigo", 928, "Vigo", false);
+    FpTitlesScreen* form3 = p->t.ctx.screens.Form3;
+    QVERIFY(form3->isVisible());
+    QVERIFY(form3->byPlaceMode());
+    QVERIFY(form3->places->placeChosen());
+    QCOMPARE(form3->places->placeName().trimmed(), QString("Vigo"));
+    QVERIFY(form3->places->allGrades());
+    QVERIFY(form3->places->ListSelLugFP->isVisible());
+    QCOMPARE(form3->places->ListSelLugFP->currentItem()->text().trimmed(), QString("Vigo"));
+    QVERIFY(form3->places->reja->isVisible());
+    QVERIFY(form3->places->reja->rowCount() > 1);
+    QVERIFY(testing::Click(form3->BotRetrocederFP));
+    backToResults("vigo", "Vigo");
+    // Esc here goes back where the student was, the main menu.
+    QTest::keyClick(search->ListResultados, Qt::Key_Escape);
+    QCOMPARE(p->shownScreens(), QStringList{"form0"});
+  }
+
+  // Half way: a result open, Ctrl+F there is the way back to the results, not a second search.
+  void ctrlFOverAResultGoesBackToTheResults() {
+    openFromMenu();
+    const QString certificate = QString::fromUtf8("Atención sociosanitaria a dependientes en instituciones");
+    openResult("SSCS0208", 926, certificate, false);
+    CertificatesScreen* cert = p->t.ctx.screens.Certifica;
+    QVERIFY(QTest::qWaitForWindowActive(cert));
+    QTest::keyClick(cert, Qt::Key_F, Qt::ControlModifier);
+    backToResults("SSCS0208", certificate);
+    QTest::keyClick(search->ListResultados, Qt::Key_Escape);
+    QCOMPARE(p->shownScreens(), QStringList{"form0"});
+    // The certificates screen opened from its door later starts at its families.
+    p->t.ctx.navigation.Open(ScreenId::Certifica, ScreenId::form0);
+    QVERIFY(cert->ListSelFp->isVisible());
+    QVERIFY(cert->PanelResul->isHidden());
+    QTest::keyClick(cert, Qt::Key_Escape);
     QCOMPARE(p->shownScreens(), QStringList{"form0"});
   }
 };

@@ -50,6 +50,18 @@ std::vector<CertificateLine> CertificatesOfGroup(const CertificateTables& tables
   return certificates;
 }
 
+CertificatePlace FindCertificate(const CertificateTables& tables, int line) {
+  for (int family = 1; family <= kCertificateFamilies; ++family) {
+    const std::vector<CertificateLine> groups = CertificateGroups(tables, family);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      const std::vector<CertificateLine> certificates = CertificatesOfGroup(tables, groups[g].line);
+      for (std::size_t c = 0; c < certificates.size(); ++c)
+        if (certificates[c].line == line) return {family, static_cast<int>(g), static_cast<int>(c)};
+    }
+  }
+  return {};
+}
+
 CertificateDetail CertificateDetailOf(const CertificateTables& tables, int line) {
   CertificateDetail detail;
   detail.title = ShownText(LineAt(tables, line));

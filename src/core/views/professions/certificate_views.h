@@ -30,6 +30,15 @@ std::vector<CertificateLine> CertificateGroups(const CertificateTables& tables, 
 // and anything but "-" in its second, in file order.
 std::vector<CertificateLine> CertificatesOfGroup(const CertificateTables& tables, int groupLine);
 
+// Where certificate `line` is listed: its family (1 to 9), its group's row and its own row in the
+// group's list; family 0 when no family lists it.
+struct CertificatePlace {
+  int family = 0;
+  int groupRow = -1;
+  int row = -1;
+};
+CertificatePlace FindCertificate(const CertificateTables& tables, int line);
+
 struct CertificateDetail {
   std::string title;         // columns 2 to 60 of "certifica"
   std::string requirements;  // each matching requirement's text followed by a line break

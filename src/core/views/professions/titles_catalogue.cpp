@@ -6,6 +6,7 @@
 #include "core/tables/links.h"
 #include "core/text/text.h"
 #include "core/views/professions/catalogue_requirements.h"
+#include "core/views/professions/professions_questionnaire.h"
 
 namespace brujula {
 namespace {
@@ -202,6 +203,31 @@ ReportLines CatalogueReport(const ProgramState& state, const Catalogue& catalogu
     for (const std::string& item : list.items) report.add(" -" + item);
   }
   return report;
+}
+
+std::vector<std::string> ProfessionDetailLines(const ProgramState& state, int profession) {
+  const ProfessionsTables& p = state.content.professions;
+  const std::string name = TrimBlanks(ProfessionName(p, profession));
+  if (name.empty()) return {};
+  std::vector<std::string> lines{" " + name};
+  for (const std::string& line : StudiesLines(state.textSlots, state.content, profession)) {
+    const std::string text = TrimBlanks(line);
+    if (text.empty()) continue;
+    lines.push_back((line[0] == ' ' ? " " : "-") + text);
+  }
+  return lines;
+}
+
+std::vector<std::string> ActivityDetailLines(const ProgramState& state, int activity) {
+  const ProfessionsTables& p = state.content.professions;
+  const std::string name = TrimBlanks(ActivityName(p, activity));
+  if (name.empty()) return {};
+  std::vector<std::string> lines{" " + name};
+  for (int n : ProfessionsOfActivity(p, activity)) {
+    const std::string profession = TrimBlanks(ProfessionName(p, n));
+    if (!profession.empty()) lines.push_back("-" + profession);
+  }
+  return lines;
 }
 
 }  // namespace brujula

@@ -40,6 +40,11 @@ Catalogue BuildCatalogue(const ProgramState& state, char family);
 std::vector<std::string> CatalogueDetailLines(const ProgramState& state, const Catalogue& catalogue,
                                               CatalogueGroup group, int item);
 
+// What the search opens here: a profession's name as a heading and the studies that lead to it (each
+// kind of study a heading, each study an item); an activity's name and its professions as items.
+std::vector<std::string> ProfessionDetailLines(const ProgramState& state, int profession);
+std::vector<std::string> ActivityDetailLines(const ProgramState& state, int activity);
+
 // Every group with items under its caption (bold), each item as " -" + its text; titled with interface
 // text 103 and the family's name. captions: the five group labels' texts.
 ReportLines CatalogueReport(const ProgramState& state, const Catalogue& catalogue, const std::string& familyName,

@@ -22,9 +22,22 @@ ContentScreen::ContentScreen(AppContext& app, ScreenId id, QWidget* parent)
   if (id != ScreenId::FormBuscar) {
     auto* find = new QShortcut(QKeySequence::Find, this);
     find->setObjectName("AtajoBuscar");
-    connect(find, &QShortcut::activated, this, [this] { navigation().Open(ScreenId::FormBuscar, id_); });
+    connect(find, &QShortcut::activated, this, [this] {
+      // Over a result the search opened, Ctrl+F is the way back to its results.
+      if (openedFromSearch())
+        ReturnToSearch();
+      else
+        navigation().Open(ScreenId::FormBuscar, id_);
+    });
   }
 }
+
+bool ContentScreen::openedFromSearch() const {
+  const ScreenOrigin origin = navigation().origin(id_);
+  return origin.caller == ScreenId::FormBuscar && !origin.callerStaysShown;
+}
+
+void ContentScreen::ReturnToSearch() { navigation().Return(id_); }
 
 bool ContentScreen::FormCloseQuery() {
   navigation().ReturnToMenu(id_);

@@ -38,6 +38,11 @@ class ContentScreen : public QWidget {
   virtual bool FormCloseQuery();
   // The Esc key: by default nothing.
   virtual void EscapePressed() {}
+  // Opened by a result of the search: its back button leads straight back to the results.
+  bool openedFromSearch() const;
+  // Back to the search's results: a screen that shows more than its start state (or a window over it)
+  // puts itself back in its start state first.
+  virtual void ReturnToSearch();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -106,13 +106,19 @@ class DegreeResultService {
   virtual void ShowDegree(int degree) = 0;
   virtual void ShowUniversity(int place) = 0;
 };
-// An intermediate or higher-grade title's detail with its map, given by its line in "fp2" or "fp"; the
-// centres of a town (its first centre line in place list file 1-4).
+// An intermediate or higher-grade title's detail with its map, given by its line in its grade's list:
+// the intermediate-grade screen ("fp2") and the higher-grade screen ("fp") each offer one.
 class FpTitleResultService {
  public:
   virtual ~FpTitleResultService() = default;
-  virtual void ShowTitle(bool higher, int line) = 0;
-  virtual void ShowTownCentres(int listFile, int firstLine) = 0;
+  virtual void ShowTitle(int line) = 0;
+};
+// The centres of a town, by its province's position in ProvinceCodes and its first centre line (the
+// intermediate-grade screen, with the centres of every grade).
+class TownCentresService {
+ public:
+  virtual ~TownCentresService() = default;
+  virtual void ShowTownCentres(int province, int firstLine) = 0;
 };
 // A basic-grade title's detail (the basic-grade screen).
 class BasicTitleResultService {
@@ -126,11 +132,12 @@ class CertificateResultService {
   virtual ~CertificateResultService() = default;
   virtual void ShowCertificate(int line) = 0;
 };
-// A profession's detail: the studies that lead to it (the titles catalogue).
+// A profession's detail, the studies that lead to it, or an activity's professions (the titles catalogue).
 class ProfessionResultService {
  public:
   virtual ~ProfessionResultService() = default;
   virtual void ShowProfession(int profession) = 0;
+  virtual void ShowActivity(int activity) = 0;
 };
 
 struct ScreenServices {
@@ -143,7 +150,9 @@ struct ScreenServices {
   FpQuestionnaireService* fpQuestionnaire = nullptr;
   BasicGradeService* basicGrade = nullptr;
   DegreeResultService* degreeResult = nullptr;
-  FpTitleResultService* fpTitleResult = nullptr;
+  FpTitleResultService* middleTitleResult = nullptr;
+  FpTitleResultService* higherTitleResult = nullptr;
+  TownCentresService* townCentres = nullptr;
   BasicTitleResultService* basicTitleResult = nullptr;
   CertificateResultService* certificateResult = nullptr;
   ProfessionResultService* professionResult = nullptr;

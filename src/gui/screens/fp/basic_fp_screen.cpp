@@ -34,6 +34,7 @@ const QRect kDetails(40, 170, 470, 400);
 
 BasicFpScreen::BasicFpScreen(AppContext& app) : ContentScreen(app, ScreenId::FIniPro) {
   app.services.basicGrade = this;
+  app.services.basicTitleResult = this;
   DecorateScreen(*this);
   QWidget* c = client();
   const ProgramState& s = state();
@@ -132,6 +133,7 @@ BasicFpScreen::BasicFpScreen(AppContext& app) : ContentScreen(app, ScreenId::FIn
 
 BasicFpScreen::~BasicFpScreen() {
   if (app().services.basicGrade == this) app().services.basicGrade = nullptr;
+  if (app().services.basicTitleResult == this) app().services.basicTitleResult = nullptr;
 }
 
 QString BasicFpScreen::text(int n) const { return Display(state().text(n)); }
@@ -284,6 +286,44 @@ void BasicFpScreen::BotLugClick() {
   places->mapa->setFocus();
 }
 
+void BasicFpScreen::resetToStart() {
+  places->HidePanelMapa();
+  places->TimerParpadeo->stop();
+  places->ClearGrid();
+  places->ResetPlaces();
+  for (QWidget* w : std::initializer_list<QWidget*>{BotRequisitos, BotAsig, BotTra, BotImprimir, ListTitFP, ListFPExpli,
+                                                    Labeltitulo, Listsel, places->reja, places->PanelEstrellas,
+                                                    places->ListSelLugFP, PanelSelTit, PanelCarSel})
+    w->hide();
+  byTitle_ = byPlace_ = false;
+  hoverRow_ = -1;
+  PrepareFromMenu();
+}
+
+void BasicFpScreen::ShowBasicTitle(int title) {
+  const FpTables& fp = state().content.fp;
+  for (int family = 1; family <= kBasicFamilies; ++family) {
+    if (BasicFamilyIsPlaceSearch(fp, family)) continue;
+    const std::vector<BasicTitleItem> items = BasicFamilyTitles(fp, family);
+    for (std::size_t row = 0; row < items.size(); ++row) {
+      if (items[row].subheading || items[row].title != title) continue;
+      // As the student gets there: the family, then the title in its list. The assistant's greeting is
+      // about choosing a family: it does not come back over the title.
+      resetToStart();
+      TimerAyuda->stop();
+      ListSelFpMouseUp(family - 1);
+      ListTitFP->setCurrentRow(static_cast<int>(row));
+      ListTitFPMouseUp(static_cast<int>(row));
+      return;
+    }
+  }
+}
+
+void BasicFpScreen::ReturnToSearch() {
+  resetToStart();
+  returnToCaller();
+}
+
 void BasicFpScreen::returnToCaller() {
   PanelAyuda->hide();
   PanelSelTit0->hide();
@@ -293,6 +333,10 @@ void BasicFpScreen::returnToCaller() {
 }
 
 void BasicFpScreen::BotRetrocederFPClick() {
+  if (openedFromSearch()) {
+    ReturnToSearch();
+    return;
+  }
   places->HidePanelMapa();
   if (places->townsShown() && places->provinceCount() == 1) places->ResetPlaces();
   if (byPlace_ && places->townsShown() && places->provinceCount() > 1) {

@@ -20,12 +20,16 @@ class GradientButton;
 class HiddenTimers;
 class HelpAssistant;
 
-class BasicFpScreen : public ContentScreen, public BasicGradeService {
+class BasicFpScreen : public ContentScreen, public BasicGradeService, public BasicTitleResultService {
   Q_OBJECT
  public:
   explicit BasicFpScreen(AppContext& app);
   ~BasicFpScreen() override;
   void ShowInitialView() override { PrepareFromMenu(); }
+  // The search's results: a title's detail with the regions that teach it. Back from it leads to the
+  // results.
+  void ShowBasicTitle(int title) override;
+  void ReturnToSearch() override;
 
   QLabel* LabelFPIp1 = nullptr;
   QLabel* LabelAno = nullptr;
@@ -73,6 +77,8 @@ class BasicFpScreen : public ContentScreen, public BasicGradeService {
   HiddenTimers* hiddenTimers_ = nullptr;
   void showDetails(const std::vector<std::string>& lines, int heading);
   void returnToCaller();
+  // Every view closed, the families shown as the menu's door shows them.
+  void resetToStart();
   QString text(int n) const;
 
   std::unique_ptr<HelpAssistant> assistant_;

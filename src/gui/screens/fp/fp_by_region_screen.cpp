@@ -33,6 +33,7 @@ constexpr int kTextChooseRegion = 905;
 }  // namespace
 
 FpByRegionScreen::FpByRegionScreen(AppContext& app) : FpGradeScreen(app, ScreenId::Form8, FpGrade::Higher) {
+  app.services.higherTitleResult = this;
   DecorateScreen(*this);
   QWidget* c = client();
   LabelFP1 = new ShadowLabel(text(513), c);
@@ -142,6 +143,43 @@ FpByRegionScreen::FpByRegionScreen(AppContext& app) : FpGradeScreen(app, ScreenI
     w->hide();
 }
 
+FpByRegionScreen::~FpByRegionScreen() {
+  if (app().services.higherTitleResult == this) app().services.higherTitleResult = nullptr;
+}
+
+void FpByRegionScreen::resetToStart() {
+  regionChoice->Close();
+  places->HidePanelMapa();
+  places->HideDetailMaps();
+  places->StopMarkers();
+  places->TimerParpadeo->stop();
+  places->ClearGrid();
+  places->ResetPlaces();
+  places->setAllGrades(false);
+  places->setGridTitlesEnabled(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, PanelCarSel, PanelFpTit, PanelEstadistica,
+                                                    BotImprimir, botTodaFP, BotInternetC, listSelFP, ListTitFP,
+                                                    Labeltitulo, ListPreFam, BotRetrocederFP, places->PanelEstrellas,
+                                                    places->reja, places->ListSelLugFP})
+    w->hide();
+  byPlace_ = false;
+  PanelFP->show();
+  LabelFP1->show();
+}
+
+void FpByRegionScreen::ShowTitle(int line) {
+  if (line < 1 || line > state().content.fp.HigherTitles.Count) return;
+  resetToStart();
+  MenuFP1Click();
+  chooseTitle(line);
+  MenuFpTit1Click();
+}
+
+void FpByRegionScreen::ReturnToSearch() {
+  resetToStart();
+  navigation().Return(screenId());
+}
+
 void FpByRegionScreen::PrepareFromMenu() {
   PanelFP->setVisible(!PanelSel->isVisible());
   LabelFP1->show();
@@ -188,6 +226,10 @@ void FpByRegionScreen::MenuFP2Click() {
 }
 
 void FpByRegionScreen::menuFP3Click() {
+  if (openedFromSearch()) {
+    ReturnToSearch();
+    return;
+  }
   LabelFP1->hide();
   PanelFP->hide();
   navigation().Return(screenId());
@@ -359,6 +401,10 @@ void FpByRegionScreen::BotImprimirClick() {
 }
 
 void FpByRegionScreen::BotRetrocederFPClick() {
+  if (openedFromSearch()) {
+    ReturnToSearch();
+    return;
+  }
   regionChoice->Close();
   BotImprimir->hide();
   places->HidePanelMapa();

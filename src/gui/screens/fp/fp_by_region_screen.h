@@ -19,10 +19,15 @@ namespace brujula::gui {
 class GradientButton;
 class ShadowLabel;
 
-class FpByRegionScreen : public FpGradeScreen {
+class FpByRegionScreen : public FpGradeScreen, public FpTitleResultService {
   Q_OBJECT
  public:
   explicit FpByRegionScreen(AppContext& app);
+  ~FpByRegionScreen() override;
+  // The search's results: a title's menu with the regions that teach it on the map. Back from it leads
+  // to the results.
+  void ShowTitle(int line) override;
+  void ReturnToSearch() override;
 
   ShadowLabel* LabelFP1 = nullptr;
   ShadowLabel* labelCentro = nullptr;
@@ -74,6 +79,8 @@ class FpByRegionScreen : public FpGradeScreen {
   void leaveGridForTitle() override;
   TitleReport titleReport(const ReportRegions& regions) const override;
   void regionChoiceShown(bool open) override;
+  // Every view closed, the start menu shown.
+  void resetToStart();
   void markMenu(int button);
   void showDetails(const std::vector<DetailLine>& lines, int heading);
   void openCharts();

@@ -424,6 +424,42 @@ void FpPlacesView::ResetPlaces() {
   placeName_.clear();
 }
 
+bool FpPlacesView::ShowTown(int provincePosition, int firstLine) {
+  const UniversityTables& u = screen_.state().content.university;
+  for (int region = 1; region <= kRegionCount; ++region) {
+    const RegionProvinceSet set = ProvincesOf(u, region);
+    const int p = provincePosition - set.firstProvince;
+    if (p < 1 || p > set.count()) continue;
+    const ProvinceChoice choice = ProvinceAt(set.firstProvince, p, config_.grade);
+    if (!choice.valid) return false;
+    const std::vector<TownItem> towns = TownItems(places(), choice, allGrades_);
+    const std::string& line = CentreLineText(places(), choice.file, firstLine);
+    const std::string name = TrimTrailingSpaces(Utf8Mid(line, 2, choice.longNames ? 35 : 17));
+    int town = -1;
+    for (std::size_t k = 0; k < towns.size() && town < 0; ++k)
+      if (towns[k].firstLine == firstLine || TrimTrailingSpaces(towns[k].name) == name) town = static_cast<int>(k);
+    if (town < 0 || name.empty()) return false;
+    // As the student gets there: the region, then its province, then the town.
+    ResetPlaces();
+    HideDetailMaps();
+    PanelEstrellas->hide();
+    hoverCode_ = 0;
+    selectedRegion_ = region;
+    provinces_ = set;
+    province_ = choice;
+    provincePosition_ = p - 1;
+    placeName_ = Ui(TrimTrailingSpaces(set.names[static_cast<std::size_t>(p - 1)]));
+    townsShown_ = false;
+    buildGrid();  // the towns of the province
+    ListSelLugFP->setCurrentRow(town);
+    lastPosition_ = town;
+    selectedTown_ = town + 1;
+    buildGrid();  // the centres, from the town's first
+    return true;
+  }
+  return false;
+}
+
 void FpPlacesView::HideDetailMaps() {
   if (mapac) mapac->hide();
   if (mapam) mapam->hide();

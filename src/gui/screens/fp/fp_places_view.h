@@ -114,6 +114,10 @@ class FpPlacesView : public QObject {
   void BackToProvinces();
   // Forget the chosen region and place (start by place, back to the map).
   void ResetPlaces();
+  // By place, straight to a town: its province (by its position in ProvinceCodes) with its towns listed
+  // and the grid at the town's first centre (its first line in the place list). False when no region
+  // holds the province or the province lists no such town; nothing changes then.
+  bool ShowTown(int provincePosition, int firstLine);
   // Hides the Catalonia and Madrid maps, the district list with its button and the caption panel.
   void HideDetailMaps();
   // Empties the grid (one empty row).

@@ -33,10 +33,14 @@ const QRect kListArea(7, 74, 474, 352);
 
 FpTitlesScreen::~FpTitlesScreen() {
   if (app().services.fpQuestionnaire == this) app().services.fpQuestionnaire = nullptr;
+  if (app().services.middleTitleResult == this) app().services.middleTitleResult = nullptr;
+  if (app().services.townCentres == this) app().services.townCentres = nullptr;
 }
 
 FpTitlesScreen::FpTitlesScreen(AppContext& app) : FpGradeScreen(app, ScreenId::Form3, FpGrade::Middle) {
   app.services.fpQuestionnaire = this;
+  app.services.middleTitleResult = this;
+  app.services.townCentres = this;
   DecorateScreen(*this);
   QWidget* c = client();
   LabelFP1 = MakeFpLabel(c, "LabelFP1", QRect(40, 28, 700, 50), text(512), NamedFont("Times New Roman", 28, true),
@@ -538,6 +542,10 @@ void FpTitlesScreen::botLug2Click() {
 }
 
 void FpTitlesScreen::botSalirClick() {
+  if (openedFromSearch()) {
+    ReturnToSearch();
+    return;
+  }
   stopFlight();
   for (QWidget* w : std::initializer_list<QWidget*>{PanelSelec, places->PanelEstrellas, places->ListSelLugFP,
                                                     places->listBarcelona, places->BotCerrar, places->PanelMapa,
@@ -600,7 +608,57 @@ void FpTitlesScreen::botAsigClick() {
   FillDetailList(listSelFP, SubjectLines(MiddleSubjectTexts(state().content.fp, selectedTitle_)));
 }
 
+void FpTitlesScreen::resetToStart() {
+  stopFlight();
+  if (questionnaireMode_) {
+    hideQuestionnaire();
+    questionnaireMode_ = false;
+    questionnaireStep_ = 0;
+    chosenAreas_.clear();
+  }
+  regionChoice->Close();
+  for (QWidget* w : std::initializer_list<QWidget*>{PanelSelec, places->PanelEstrellas, places->ListSelLugFP,
+                                                    places->listBarcelona, places->BotCerrar, places->PanelMapa,
+                                                    places->reja, ListPreFam, ListTit, Labeltitulo, listSelFP,
+                                                    PanelSelTit, PanelCarSel, BotRetrocederFP})
+    w->hide();
+  places->HideDetailMaps();
+  hideDetailButtons();
+  places->StopMarkers();
+  places->TimerParpadeo->stop();
+  places->ClearGrid();
+  places->ResetPlaces();
+  places->setAllGrades(false);
+  ListPreFam->setFixedHeight(kGroupsHeight);
+  byTitle_ = byPlace_ = false;
+  showStart();
+}
+
+void FpTitlesScreen::ShowTitle(int line) {
+  const TitleList& titles = state().content.fp.MiddleTitles;
+  if (line < 1 || line > titles.Count) return;
+  resetToStart();
+  botTit2Click();
+  chooseTitle(line);
+}
+
+void FpTitlesScreen::ShowTownCentres(int province, int firstLine) {
+  resetToStart();
+  botLug2Click();
+  places->setAllGrades(true);
+  if (!places->ShowTown(province, firstLine)) places->setAllGrades(false);
+}
+
+void FpTitlesScreen::ReturnToSearch() {
+  resetToStart();
+  navigation().Return(screenId());
+}
+
 void FpTitlesScreen::BotRetrocederFPClick() {
+  if (openedFromSearch()) {
+    ReturnToSearch();
+    return;
+  }
   places->HidePanelMapa();
   regionChoice->Close();
   const bool mapShown = places->PanelEstrellas->isVisible();

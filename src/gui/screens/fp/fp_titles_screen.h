@@ -20,13 +20,21 @@ namespace brujula::gui {
 
 class GradientButton;
 
-class FpTitlesScreen : public FpGradeScreen, public FpQuestionnaireService {
+class FpTitlesScreen : public FpGradeScreen,
+                       public FpQuestionnaireService,
+                       public FpTitleResultService,
+                       public TownCentresService {
   Q_OBJECT
  public:
   explicit FpTitlesScreen(AppContext& app);
   ~FpTitlesScreen() override;
   // The questionnaires screen's way in: the next showing starts the intermediate-grade questionnaire.
   void StartIntermediateQuestionnaire() override { setQuestionnaireMode(true); }
+  // The search's results: a title's detail with the regions that teach it; a town's centres of every
+  // grade. Back from them leads to the results.
+  void ShowTitle(int line) override;
+  void ShowTownCentres(int province, int firstLine) override;
+  void ReturnToSearch() override;
 
   QLabel* LabelFP1 = nullptr;
   QLabel* LabelAno = nullptr;
@@ -103,6 +111,8 @@ class FpTitlesScreen : public FpGradeScreen, public FpQuestionnaireService {
   void leaveGridForTitle() override;
   TitleReport titleReport(const ReportRegions& regions) const override;
   void regionChoiceShown(bool open) override;
+  // Out of the questionnaire and every view, the start buttons shown.
+  void resetToStart();
   void showStart();
   // The helicopter and its pilot stop and hide.
   void stopFlight();

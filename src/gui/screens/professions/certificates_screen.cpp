@@ -122,9 +122,14 @@ GradientButton* MakeButton(QWidget* parent, const char* name, const QString& cap
 
 }  // namespace
 
-CertificatesScreen::CertificatesScreen(AppContext& app) : ContentScreen(app, ScreenId::Certifica) { FormCreate(); }
+CertificatesScreen::CertificatesScreen(AppContext& app) : ContentScreen(app, ScreenId::Certifica) {
+  FormCreate();
+  app.services.certificateResult = this;
+}
 
-CertificatesScreen::~CertificatesScreen() = default;
+CertificatesScreen::~CertificatesScreen() {
+  if (app().services.certificateResult == this) app().services.certificateResult = nullptr;
+}
 
 void CertificatesScreen::FormCreate() {
   DecorateScreen(*this);
@@ -361,7 +366,30 @@ bool CertificatesScreen::stepBack() {
 }
 
 void CertificatesScreen::BotRetrocederFPClick() {
+  if (openedFromSearch()) {
+    ReturnToSearch();
+    return;
+  }
   if (stepBack()) navigation().Return(screenId());
+}
+
+void CertificatesScreen::ShowCertificate(int line) {
+  const CertificatePlace place = FindCertificate(state().content.certificates, line);
+  if (place.family == 0) return;
+  // As the student gets there: the family, its group kept, the certificate.
+  stepBack();
+  stepBack();
+  ListSelFpMouseUp(place.family - 1);
+  ListTitFPMouseUp(place.groupRow);
+  ListFPExpli->setCurrentRow(place.row);
+  ListFPExpliMouseUp(place.row);
+  ListFPExpli->setFocus();
+}
+
+void CertificatesScreen::ReturnToSearch() {
+  stepBack();
+  stepBack();
+  navigation().Return(screenId());
 }
 
 bool CertificatesScreen::FormCloseQuery() {

@@ -19,7 +19,7 @@ namespace brujula::gui {
 class GradientButton;
 class HelpAssistant;
 
-class CertificatesScreen : public ContentScreen {
+class CertificatesScreen : public ContentScreen, public CertificateResultService {
   Q_OBJECT
  public:
   explicit CertificatesScreen(AppContext& app);
@@ -38,6 +38,10 @@ class CertificatesScreen : public ContentScreen {
   void BotRetrocederFPClick();
   void TimerAyuTimer();
   void TimerAyudaTimer();
+  // The search's results: a certificate's detail beside its family's group. Back from it leads to the
+  // results.
+  void ShowCertificate(int line) override;
+  void ReturnToSearch() override;
 
   const CertificateScreenState& view() const { return view_; }
 

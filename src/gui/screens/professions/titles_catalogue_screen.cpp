@@ -108,7 +108,27 @@ TitlesCatalogueScreen::TitlesCatalogueScreen(AppContext& app) : ContentScreen(ap
     ListFam->item(k)->setIcon(QIcon(MenuIcon(FamilyCodeIcon(FamilyCode(s.content.fp, k + 1)))));
   if (ListFam->count() > 0) ListFam->setCurrentRow(0);
   TimerAyu->start();
+  app.services.professionResult = this;
 }
+
+TitlesCatalogueScreen::~TitlesCatalogueScreen() {
+  if (app().services.professionResult == this) app().services.professionResult = nullptr;
+}
+
+void TitlesCatalogueScreen::showSearchDetail(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  // The panel takes the place of the lists' lower half, as a qualification's detail does.
+  PanListSel->move(kListsLeft, std::min(ListCat1->y() + ListCat1->height(), kClientHeight - kPanelHeight - 4));
+  PanListSel->show();
+  PanListSel->raise();
+  FillDetailLines(ListSel, lines);
+  ListSel->setCurrentRow(0);
+  ListSel->setFocus();
+}
+
+void TitlesCatalogueScreen::ShowProfession(int profession) { showSearchDetail(ProfessionDetailLines(state(), profession)); }
+
+void TitlesCatalogueScreen::ShowActivity(int activity) { showSearchDetail(ActivityDetailLines(state(), activity)); }
 
 void TitlesCatalogueScreen::showEvent(QShowEvent* event) {
   ContentScreen::showEvent(event);
@@ -167,7 +187,11 @@ bool TitlesCatalogueScreen::eventFilter(QObject* watched, QEvent* event) {
   return ContentScreen::eventFilter(watched, event);
 }
 
-void TitlesCatalogueScreen::BotRetrocederMouseUp() { navigation().Return(screenId()); }
+void TitlesCatalogueScreen::BotRetrocederMouseUp() {
+  // What the search showed here goes with it.
+  if (openedFromSearch()) PanListSel->hide();
+  navigation().Return(screenId());
+}
 
 void TitlesCatalogueScreen::BotImprimirMouseUp() {
   if (familyRow < 0) return;

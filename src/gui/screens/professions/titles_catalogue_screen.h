@@ -18,10 +18,14 @@ namespace brujula::gui {
 
 class GradientButton;
 
-class TitlesCatalogueScreen : public ContentScreen {
+class TitlesCatalogueScreen : public ContentScreen, public ProfessionResultService {
   Q_OBJECT
  public:
   explicit TitlesCatalogueScreen(AppContext& app);
+  ~TitlesCatalogueScreen() override;
+  // The search's results: the detail panel with a profession's studies, or an activity's professions.
+  void ShowProfession(int profession) override;
+  void ShowActivity(int activity) override;
 
   QListWidget* ListFam;
   QLabel* LabelFami;
@@ -72,6 +76,7 @@ class TitlesCatalogueScreen : public ContentScreen {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void showSearchDetail(const std::vector<std::string>& lines);
   std::array<QListWidget*, kCatalogueGroups> lists_{};
   std::array<QLabel*, kCatalogueGroups> labels_{};
 };

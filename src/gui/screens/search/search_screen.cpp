@@ -196,10 +196,13 @@ void SearchScreen::OpenChosen() {
 
 void SearchScreen::open(const SearchTarget& t) {
   ScreenServices& services = app().services;
+  // The screen is made if need be (it registers its service then), shown through the navigator with this
+  // screen as its caller, and put in the state that shows the result.
   auto openWith = [&](ScreenId screen, auto service, auto&& show) {
     EnsureScreen(app(), screen);
     auto* offered = services.*service;  // null while the screen offers nothing
     if (!offered) return;
+    resultScreen_ = screen;
     navigation().Open(screen, screenId());
     show(*offered);
   };
@@ -214,22 +217,28 @@ void SearchScreen::open(const SearchTarget& t) {
       if (t.grade == FpGrade::Basic)
         openWith(ScreenId::FIniPro, &ScreenServices::basicTitleResult,
                  [&](BasicTitleResultService& s) { s.ShowBasicTitle(t.number); });
+      else if (t.grade == FpGrade::Higher)
+        openWith(ScreenId::Form8, &ScreenServices::higherTitleResult,
+                 [&](FpTitleResultService& s) { s.ShowTitle(t.number); });
       else
-        openWith(ScreenId::Form3, &ScreenServices::fpTitleResult,
-                 [&](FpTitleResultService& s) { s.ShowTitle(t.grade == FpGrade::Higher, t.number); });
+        openWith(ScreenId::Form3, &ScreenServices::middleTitleResult,
+                 [&](FpTitleResultService& s) { s.ShowTitle(t.number); });
       break;
     case SearchKind::Certificate:
       openWith(ScreenId::Certifica, &ScreenServices::certificateResult,
                [&](CertificateResultService& s) { s.ShowCertificate(t.number); });
       break;
     case SearchKind::Profession:
-      if (t.detail == 0)
-        openWith(ScreenId::FormCat, &ScreenServices::professionResult,
-                 [&](ProfessionResultService& s) { s.ShowProfession(t.number); });
+      openWith(ScreenId::FormCat, &ScreenServices::professionResult, [&](ProfessionResultService& s) {
+        if (t.detail == 0)
+          s.ShowProfession(t.number);
+        else
+          s.ShowActivity(t.number);
+      });
       break;
     case SearchKind::Town:
-      openWith(ScreenId::Form3, &ScreenServices::fpTitleResult,
-               [&](FpTitleResultService& s) { s.ShowTownCentres(t.detail, t.number); });
+      openWith(ScreenId::Form3, &ScreenServices::townCentres,
+               [&](TownCentresService& s) { s.ShowTownCentres(t.province, t.number); });
       break;
   }
 }
@@ -238,6 +247,16 @@ void SearchScreen::BotRetrocederClick() { navigation().Return(screenId()); }
 
 void SearchScreen::showEvent(QShowEvent* event) {
   ContentScreen::showEvent(event);
+  // Back from a result: the list keeps the query's results and the result chosen, ready for the arrows.
+  const std::deque<std::string>& trail = state().navigation.trail;
+  const bool back = resultScreen_ && trail.size() >= 2 &&
+                    trail[trail.size() - 2] == std::string("hide ") + ScreenName(*resultScreen_);
+  resultScreen_.reset();
+  if (back && entryAt(ListResultados->currentRow())) {
+    ListResultados->setFocus();
+    ListResultados->scrollToItem(ListResultados->currentItem());
+    return;
+  }
   EditBuscar->setFocus();
   EditBuscar->selectAll();
 }

@@ -5,6 +5,8 @@
 // the screen that shows it. Back from there comes here again with the query and the choice kept; Esc (or
 // the back button) goes back where the student was.
 // The program state comes before any Qt header: its text slots member is named like Qt's "slots" keyword.
+#include <optional>
+
 #include "core/search/search_index.h"
 #include "gui/screens/common/content_screen.h"
 
@@ -59,6 +61,7 @@ class SearchScreen : public ContentScreen {
 
   SearchIndex index_;
   SearchResults results_;
+  std::optional<ScreenId> resultScreen_;  // the screen the last result opened
 };
 
 }  // namespace brujula::gui

@@ -17,12 +17,14 @@ UniversityScreen::UniversityScreen(AppContext& app) : ContentScreen(app, ScreenI
   degradeMapa2->installEventFilter(this);
   app.services.degreeRequirements = this;
   app.services.starsMapClient = this;
+  app.services.degreeResult = this;
   state().map.clickGuard = false;
 }
 
 UniversityScreen::~UniversityScreen() {
   if (app().services.degreeRequirements == this) app().services.degreeRequirements = nullptr;
   if (app().services.starsMapClient == this) app().services.starsMapClient = nullptr;
+  if (app().services.degreeResult == this) app().services.degreeResult = nullptr;
 }
 
 void UniversityScreen::buildMenu() {
@@ -326,6 +328,10 @@ void UniversityScreen::MenuCarUni3Click() {
 // --- Back and leaving ---------------------------------------------------------------------------------
 
 void UniversityScreen::BotRetrocederClick() {
+  if (openedFromSearch() && !leavingForSearch_) {
+    ReturnToSearch();
+    return;
+  }
   if (MasterView) {
     MasterView = false;
     for (QWidget* w : std::initializer_list<QWidget*>{LabelMaster, LabelMaster2, PanelSel, PanelSelTit, RichSalidas,
@@ -404,6 +410,64 @@ void UniversityScreen::BotRetrocederClick() {
     ListComunidad->hide();
     PanelEstrellas->show();
   }
+}
+
+// --- The search's results ---------------------------------------------------------------------------
+
+void UniversityScreen::showMenuState() {
+  leavingForSearch_ = true;
+  if (PanelCalculadora->isVisible()) PanelCalculadora->ClosePanel();
+  if (PanelGradosT->isVisible()) BotAcabarGClick();
+  // Each back step goes up one level; a few of them reach the menu from the deepest view.
+  for (int step = 0; step < 8 && (PanelTree->isVisible() || BotRetroceder->isVisible()); ++step) {
+    if (PanelTree->isVisible())
+      ButtonRetroNClick();
+    else
+      BotRetrocederClick();
+  }
+  PanelMenu2->hide();
+  PanelMenu4->hide();
+  hideStars();
+  PanelMenu->show();
+  leavingForSearch_ = false;
+}
+
+void UniversityScreen::ShowDegree(int degree) {
+  const UniversityTables& u = state().content.university;
+  if (degree < 1 || degree > u.DegreeCount) return;
+  showMenuState();
+  // As a degree chosen from a university's list: the branch column with the degree's panel beside it.
+  PickedDegree = degree;
+  PickedFromPlace = true;
+  menunuevo1Click();
+  showDegreeButtons(true);
+  setTitle(TrimBlanks(DegreeName(u, degree)));
+  BotUniClick();
+}
+
+void UniversityScreen::ShowUniversity(int place) {
+  const UniversityTables& u = state().content.university;
+  int region = 0;
+  for (int r = 1; r <= kRegionCount && region == 0; ++r)
+    for (int p : PlacesOfRegion(u, r))
+      if (p == place) region = r;
+  if (region == 0) return;
+  showMenuState();
+  MenuCarUni3Click();
+  MapArea = region;
+  mapaClick();
+  for (std::size_t item = 0; item < ItemPlace.size(); ++item)
+    if (ItemPlace[item] == place) {
+      ListComunidad->setCurrentRow(static_cast<int>(item));
+      ListComunidadClick(static_cast<int>(item));
+      GridNotas->setFocus();
+      return;
+    }
+}
+
+void UniversityScreen::ReturnToSearch() {
+  showMenuState();
+  menui5Click();
 }
 
 void UniversityScreen::menui5Click() {

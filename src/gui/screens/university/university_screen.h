@@ -30,7 +30,10 @@ class AdmissionPanel;
 class GradientButton;
 class ShadowLabel;
 
-class UniversityScreen : public ContentScreen, public DegreeRequirementsService, public StarsMapClient {
+class UniversityScreen : public ContentScreen,
+               public DegreeRequirementsService,
+               public StarsMapClient,
+               public DegreeResultService {
   Q_OBJECT
 
  public:
@@ -178,6 +181,10 @@ class UniversityScreen : public ContentScreen, public DegreeRequirementsService,
   // Services.
   QStringList ShortRequirements(int degree) const override;
   void StarsMapRegionChosen(int region) override;
+  // The search's results: a degree's panel with its universities and marks; a university's degrees.
+  void ShowDegree(int degree) override;
+  void ShowUniversity(int place) override;
+  void ReturnToSearch() override;
 
   bool FormCloseQuery() override;
   void EscapePressed() override;
@@ -216,6 +223,9 @@ class UniversityScreen : public ContentScreen, public DegreeRequirementsService,
   int artsKind() const;
   void showArtsLines(const std::vector<std::string>& lines, bool links);
   void setListSelCursor(Qt::CursorShape shape);
+  // Back to the topics menu from any state, the stars map hidden.
+  void showMenuState();
+  bool leavingForSearch_ = false;
 };
 
 }  // namespace brujula::gui
