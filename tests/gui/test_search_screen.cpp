@@ -58,11 +58,7 @@ class TestSearchScreen : public QObject {
     const QListWidgetItem* item = search->ListResultados->currentItem();
     return item ? item->text() : QString();
   }
-  void clickRow(int row) {
-    QListWidget* list = search->ListResultados;
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-  }
+  void clickRow(int row) { testing::ClickItem(search->ListResultados, row); }
   int rowOf(const QString& name) const {
     for (int k = 0; k < search->ListResultados->count(); ++k)
       if (search->ListResultados->item(k)->text() == name) return k;

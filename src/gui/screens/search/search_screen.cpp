@@ -12,6 +12,7 @@
 #include "gui/platform/gradient_button.h"
 #include "gui/screens/common/decoration.h"
 #include "gui/screens/common/screen_style.h"
+#include "gui/screens/common/user_actions.h"
 
 namespace brujula::gui {
 namespace {
@@ -123,8 +124,8 @@ void SearchScreen::buildControls() {
   BotRetroceder->setCursor(Qt::PointingHandCursor);
 
   connect(EditBuscar, &QLineEdit::textChanged, this, &SearchScreen::EditBuscarChange);
-  connect(ListResultados, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ListResultadosClick(ListResultados->row(item)); });
+  // A click on a result, or Enter on the chosen one, opens it (the field's Enter is its own, below).
+  OnItemClick(ListResultados, [this](const QModelIndex& index) { ListResultadosClick(index.row()); });
   connect(BotRetroceder, &QAbstractButton::clicked, this, &SearchScreen::BotRetrocederClick);
 }
 
@@ -273,6 +274,7 @@ bool SearchScreen::eventFilter(QObject* watched, QEvent* event) {
         return true;
       case Qt::Key_Return:
       case Qt::Key_Enter:
+        if (watched != EditBuscar) break;
         OpenChosen();
         return true;
       case Qt::Key_Escape:
