@@ -1,5 +1,7 @@
 #include "gui/screens/search/search_screen.h"
 
+#include "core/search/castilian_names.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,7 +71,9 @@ void SearchScreen::FormCreate() {
   DecorateScreen(*this);
   setWindowTitle(Ui(state().text(920)));
   buildControls();
-  index_ = BuildSearchIndex(state());
+  // In another language the Castilian names are found too; they are only needed while the index is built.
+  const std::unique_ptr<CastilianNames> castilian = ReadCastilianNames(state());
+  index_ = BuildSearchIndex(state(), castilian ? castilian->catalogue() : CastilianCatalogue{});
   fillResults();
 }
 
