@@ -33,7 +33,10 @@ class EnterOnItem : public QObject {
 // a press and a release on the new item under the pointer.
 class SecondHalfOfDoubleClick : public QObject {
  public:
-  explicit SecondHalfOfDoubleClick(QAbstractItemView* view) : QObject(view), view_(view) {}
+  // The viewport is kept from the start: while the view is being destroyed its children still send events
+  // here, and the half-destroyed view must not be asked for anything.
+  explicit SecondHalfOfDoubleClick(QAbstractItemView* view)
+      : QObject(view), view_(view), viewport_(view->viewport()) {}
   void forgetPress() { pressSeen_ = false; }
 
  protected:
@@ -42,7 +45,7 @@ class SecondHalfOfDoubleClick : public QObject {
       if (event->type() == QEvent::Show || event->type() == QEvent::Hide) pressSeen_ = false;
       return false;
     }
-    if (watched != view_->viewport()) return false;
+    if (watched != viewport_) return false;
     switch (event->type()) {
       case QEvent::MouseButtonPress: pressSeen_ = true; return false;
       case QEvent::MouseButtonDblClick:
@@ -58,6 +61,7 @@ class SecondHalfOfDoubleClick : public QObject {
 
  private:
   QAbstractItemView* view_;
+  QObject* viewport_;
   bool pressSeen_ = false;
   bool eatRelease_ = false;
 };
