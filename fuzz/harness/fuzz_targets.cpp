@@ -99,7 +99,7 @@ void RunPaddedLines(std::size_t file, std::string_view bytes) {
         TextSlots textSlots;
         textSlots.fill(texts);
         for (int n = 0; n <= static_cast<int>(kInterfaceTextEntries); ++n)
-          if (textSlots(n).size() > SlotCapacity(n)) Broken("text slot over its capacity");
+          if (Utf8Length(textSlots(n)) > SlotCapacity(n)) Broken("text slot over its capacity");
       }
     } else if (name == "cas/materiasp") {
       LineTable t{1101, 70};
