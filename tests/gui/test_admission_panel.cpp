@@ -55,7 +55,7 @@ class TestAdmissionPanel : public QObject {
     QVERIFY(!p->t.state.startupFailed());
     QVERIFY(p->t.state.content.weightings.Count > 0);
     p->menu().show();
-    p->menu().LabelCarrerasClick();
+    QTest::mouseClick(p->menu().LabelCarreras, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     f = p->t.ctx.screens.Form1;
     c = f->PanelCalculadora;

@@ -40,7 +40,7 @@ class TestAdviceScreen : public QObject {
   void init() {
     p = std::make_unique<StartedProgram>();
     p->menu().show();
-    p->menu().LabelCuesBClick();
+    QTest::mouseClick(p->menu().LabelCuesB, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     f = p->t.ctx.screens.FormCon;
   }
@@ -148,7 +148,7 @@ class TestAdviceScreen : public QObject {
     QVERIFY(f->help.labels[0]->text() != QString("Texto 842"));
     QTest::mouseClick(f->MenuRetroCon, Qt::LeftButton);
     p->t.dialogs.answerExec(QuestionDialog::kYes);
-    p->menu().LabelCuesBClick();
+    QTest::mouseClick(p->menu().LabelCuesB, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     QVERIFY(f->help.panel->isVisible());
     QCOMPARE(f->help.labels[0]->text(), QString("Texto 842"));
@@ -183,7 +183,7 @@ class TestAdviceScreen : public QObject {
 
     // No keeps everything as it was left.
     p->t.dialogs.answerExec(QuestionDialog::kNo);
-    p->menu().LabelCuesBClick();
+    QTest::mouseClick(p->menu().LabelCuesB, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     QCOMPARE(p->t.dialogs.execAsked.last().labels.first(), QString("Texto 329"));
     QVERIFY(f->ListResul->isVisible());
@@ -194,7 +194,7 @@ class TestAdviceScreen : public QObject {
 
     // Yes is a clean start: the whole menu and nothing of the earlier visit.
     p->t.dialogs.answerExec(QuestionDialog::kYes);
-    p->menu().LabelCuesBClick();
+    QTest::mouseClick(p->menu().LabelCuesB, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     for (QWidget* w : std::initializer_list<QWidget*>{f->Menucua, f->MenuGus, f->MenuMedia, f->MenuRetroCon})
       QVERIFY2(w->isVisible(), qPrintable(w->objectName()));

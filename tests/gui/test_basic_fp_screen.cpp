@@ -89,7 +89,7 @@ class TestBasicFpScreen : public QObject {
   void cleanup() { p.reset(); }
 
   void aFamilyTitleItsDetailsCentresAndReport() {
-    p->menu().LabelFPipClick();
+    QTest::mouseClick(p->menu().LabelFPip, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     QCOMPARE(p->shownScreens(), QStringList{"FIniPro"});
     QCOMPARE(f->ListSelFp->count(), 9);
@@ -176,7 +176,7 @@ class TestBasicFpScreen : public QObject {
   }
   // A job or module without the marker blank is shown whole ("Auxiliar de oficina", not "uxiliar ...").
   void aTitlesJobsAndModulesKeepTheirFirstLetter() {
-    p->menu().LabelFPipClick();
+    QTest::mouseClick(p->menu().LabelFPip, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     const auto [family, row] = familyAndTitleRow();
     QVERIFY(testing::ClickRow(f->ListSelFp, family - 1));
@@ -201,7 +201,7 @@ class TestBasicFpScreen : public QObject {
   void noTimerRunsWhileTheScreenIsHidden() {
     QVERIFY(!f->isVisible());
     QVERIFY(!f->TimerAyuda->isActive());
-    p->menu().LabelFPipClick();
+    QTest::mouseClick(p->menu().LabelFPip, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     QVERIFY(f->TimerAyuda->isActive());
     QVERIFY(testing::Click(f->BotRetrocederFP));
@@ -231,7 +231,7 @@ class TestBasicFpScreen : public QObject {
         nav.setGuidedMode(true);
         p->t.ctx.screens.Form5->BGarantiaClick();
       } else {
-        p->menu().LabelFPipClick();
+        QTest::mouseClick(p->menu().LabelFPip, Qt::LeftButton, {}, QPoint(5, 5));
         p->finishDoor();
       }
     };
@@ -249,7 +249,7 @@ class TestBasicFpScreen : public QObject {
   // The window's close button asks whether to leave the program; answered no, the screen stays as it was
   // and its title caption goes on blinking.
   void theCloseButtonAnsweredNoKeepsTheTitle() {
-    p->menu().LabelFPipClick();
+    QTest::mouseClick(p->menu().LabelFPip, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     aTitleByClicks();
     const int title = f->selectedTitle();

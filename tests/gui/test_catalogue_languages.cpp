@@ -2,6 +2,7 @@
 // alphabetical order, the titles catalogue's degrees, FP titles and certificates, and the professions
 // questionnaire's statements read, through accessibility, in the language the program speaks.
 #include <QCoreApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -110,7 +111,7 @@ class TestCatalogueLanguages : public QObject {
   void theTitlesCatalogueReadsInItsLanguage() {
     QFETCH(int, language);
     start(static_cast<char>(language));
-    p->menu().LabelCatClick();
+    QTest::mouseClick(p->menu().LabelCat, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     TitlesCatalogueScreen* cat = p->t.ctx.screens.FormCat;
     QCOMPARE(cat->catalogue.family, '1');
@@ -131,7 +132,7 @@ class TestCatalogueLanguages : public QObject {
     QFETCH(int, language);
     QFETCH(QString, statement);
     start(static_cast<char>(language));
-    p->menu().LabelProfeClick();
+    QTest::mouseClick(p->menu().LabelProfe, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     ProfessionsScreen* profe = p->t.ctx.screens.profe;
     const QStringList read = testing::AccessibleChildNames(profe->ListCues);

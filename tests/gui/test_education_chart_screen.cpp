@@ -52,7 +52,7 @@ class TestEducationChartScreen : public QObject {
   void init() {
     p = std::make_unique<StartedProgram>(768, WriteChartFolder);
     p->menu().show();
-    p->menu().LabelItiClick();
+    QTest::mouseClick(p->menu().LabelIti, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     p->t.ctx.screens.Form2->BotLOMCEClick();
     f = p->t.ctx.screens.Flomce;

@@ -69,7 +69,7 @@ class TestFpByRegionScreen : public QObject {
   }
   void backFromTheTownsOfAProvinceTakesItsHeading() {
     QFETCH(bool, byEsc);
-    p->menu().LabelFpSClick();
+    QTest::mouseClick(p->menu().LabelFpS, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     QCOMPARE(p->shownScreens(), QStringList{"Form8"});
     QVERIFY(testing::BackFromTheTownsOfAProvince(*f, f->MenuFP2, *p->t.state.masks, "Lugo", byEsc));
@@ -91,7 +91,7 @@ class TestFpByRegionScreen : public QObject {
   }
 
   void theDoorShowsTheStartMenu() {
-    p->menu().LabelFpSClick();
+    QTest::mouseClick(p->menu().LabelFpS, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     QCOMPARE(p->shownScreens(), QStringList{"Form8"});
     QVERIFY(f->PanelFP->isVisible());
@@ -225,7 +225,7 @@ class TestFpByRegionScreen : public QObject {
   // By place, the empty heading over the empty list says what to do, read aloud too, until a region is
   // clicked on the map; back on the map it says so again.
   void theMapWaitsWithAHintUntilARegionIsChosen() {
-    p->menu().LabelFpSClick();
+    QTest::mouseClick(p->menu().LabelFpS, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     const QString hint = Ui(p->t.state.text(905));
     QVERIFY(!hint.isEmpty());
@@ -248,7 +248,7 @@ class TestFpByRegionScreen : public QObject {
   // The region's web page button says what it opens; a title row of the grid opens its title, and the
   // menu's way back to the title list shows the titles of that title's family, which answer clicks.
   void aGridTitleLeadsToItsFamilysTitles() {
-    p->menu().LabelFpSClick();
+    QTest::mouseClick(p->menu().LabelFpS, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     const int region = titleWithCentres().second;
     QVERIFY(testing::Click(f->MenuFP2));
@@ -300,7 +300,7 @@ class TestFpByRegionScreen : public QObject {
         nav.setGuidedMode(true);
         p->t.ctx.screens.Form5->BFpTitGsAsisClick();
       } else {
-        p->menu().LabelFpSClick();
+        QTest::mouseClick(p->menu().LabelFpS, Qt::LeftButton, {}, QPoint(5, 5));
         p->finishDoor();
       }
     };

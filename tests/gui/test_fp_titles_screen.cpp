@@ -119,14 +119,14 @@ class TestFpTitlesScreen : public QObject {
   }
   void backFromTheTownsOfAProvinceTakesItsHeading() {
     QFETCH(bool, byEsc);
-    p->menu().LabelFPMClick();
+    QTest::mouseClick(p->menu().LabelFPM, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     QCOMPARE(p->shownScreens(), QStringList{"Form3"});
     QVERIFY(testing::BackFromTheTownsOfAProvince(*f, f->botLug2, *p->t.state.masks, "Lugo", byEsc));
   }
 
   void theDoorShowsTheStartChoicesAndLeavingReturnsToTheMenu() {
-    p->menu().LabelFPMClick();
+    QTest::mouseClick(p->menu().LabelFPM, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     QCOMPARE(p->shownScreens(), QStringList{"Form3"});
     QVERIFY(f->botTit2->isVisible());
@@ -332,7 +332,7 @@ class TestFpTitlesScreen : public QObject {
   // A title row of the centres grid opens its title; Back then shows the families of its group and the
   // titles of its family, the title current, and they answer clicks.
   void aGridTitleLeadsBackToItsFamilysTitles() {
-    p->menu().LabelFPMClick();
+    QTest::mouseClick(p->menu().LabelFPM, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     centresOfAPlaceByClicks(titleWithCentres().second);
     int row = 0;
@@ -569,7 +569,7 @@ class TestFpTitlesScreen : public QObject {
     QCOMPARE(p->shownScreens(), QStringList{"Form2"});
     // Back by the menu's door: the start buttons alone.
     p->t.ctx.navigation.Return(ScreenId::Form2);
-    p->menu().LabelFPMClick();
+    QTest::mouseClick(p->menu().LabelFPM, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     QCOMPARE(p->shownScreens(), QStringList{"Form3"});
     verifyFreshStart();
@@ -635,7 +635,7 @@ class TestFpTitlesScreen : public QObject {
           if (f->piloto->isActive()) f->pilotoTimer();
         }
       } else {
-        p->menu().LabelFPMClick();
+        QTest::mouseClick(p->menu().LabelFPM, Qt::LeftButton, {}, QPoint(5, 5));
         p->finishDoor();
       }
     };

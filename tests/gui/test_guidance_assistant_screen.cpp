@@ -35,7 +35,7 @@ class TestGuidanceAssistantScreen : public QObject {
 
   // The main menu's assistant door, played to the end.
   void openFromMenu() {
-    p->menu().LabelAsistenteClick();
+    QTest::mouseClick(p->menu().LabelAsistente, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
   }
   void finishSlide() {

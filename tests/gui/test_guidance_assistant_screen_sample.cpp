@@ -56,7 +56,7 @@ class TestGuidanceAssistantScreenSample : public QObject {
     });
     QVERIFY(!p->t.state.startupFailed());
     p->menu().show();
-    p->menu().LabelAsistenteClick();
+    QTest::mouseClick(p->menu().LabelAsistente, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
   }
   void cleanup() { p.reset(); }

@@ -40,7 +40,7 @@ class TestItinerariesScreen : public QObject {
   void cleanup() { p.reset(); }
 
   void doorsFourAndNineShowDifferentMenus() {
-    p->menu().LabelCuesEClick();
+    QTest::mouseClick(p->menu().LabelCuesE, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     QCOMPARE(p->shownScreens(), QStringList{"Form2"});
     QVERIFY(f->botCuestio->isVisible());
@@ -48,7 +48,7 @@ class TestItinerariesScreen : public QObject {
     QVERIFY(!f->BotLOMCE->isVisible());
     f->BitAcabarLogseClick();
     QCOMPARE(p->shownScreens(), QStringList{"form0"});
-    p->menu().LabelItiClick();
+    QTest::mouseClick(p->menu().LabelIti, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     QVERIFY(!f->botCuestio->isVisible());
     QVERIFY(f->BotItinerarios->isVisible());
@@ -206,7 +206,7 @@ class TestItinerariesScreen : public QObject {
   }
 
   void theDiagramIsBuiltStageByStageAndItsButtonsOpenLists() {
-    p->menu().LabelItiClick();
+    QTest::mouseClick(p->menu().LabelIti, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     f->BotItinerariosClick();
     QCOMPARE(f->PanelItiner->width(), f->help.panel->geometry().right() + 1 + 3);
@@ -335,7 +335,7 @@ class TestItinerariesScreen : public QObject {
   // While the diagram is built, one click anywhere adds one stage: on the diagram, on the menu panel, on
   // the help panel or on the screen beside them; a double click is one click.
   void oneClickAddsOneStageWhereverItFalls() {
-    p->menu().LabelItiClick();
+    QTest::mouseClick(p->menu().LabelIti, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     click(f->BotItinerarios);
     QCOMPARE(f->diagramState.step, 0);
@@ -353,7 +353,7 @@ class TestItinerariesScreen : public QObject {
   }
 
   void theEighthClickCompletesTheDiagramAndItsButtonsAnswerAtOnce() {
-    p->menu().LabelItiClick();
+    QTest::mouseClick(p->menu().LabelIti, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     click(f->BotItinerarios);
     QToolButton* info = f->findChild<QToolButton*>("BitBtn2");
@@ -377,7 +377,7 @@ class TestItinerariesScreen : public QObject {
   // Left by its back button or with the window's close button, the screen comes back by either door
   // with a clean menu, or with the kept answers the restart question asks about.
   void leftHalfWayTheScreenComesBackCleanByEitherDoor() {
-    p->menu().LabelItiClick();
+    QTest::mouseClick(p->menu().LabelIti, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     click(f->BotItinerarios);
     for (int k = 1; k <= 3; ++k) QTest::mouseClick(f->diagramCanvas, Qt::LeftButton, {}, QPoint(1000, 740));
@@ -391,7 +391,7 @@ class TestItinerariesScreen : public QObject {
     QCOMPARE(f->help.labels[0]->text(), QString("Texto 840"));  // the hint, not the diagram's message
     QVERIFY(f->PanelMenu2->isVisible());
     click(f->BitAcabarLogse);
-    p->menu().LabelItiClick();
+    QTest::mouseClick(p->menu().LabelIti, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     QVERIFY(!f->PanelMenu2->isVisible());  // the questionnaire choice stayed behind
     QVERIFY(!f->botCuestio->isVisible());
@@ -431,7 +431,7 @@ class TestItinerariesScreen : public QObject {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
   }
   void openFromDoor9() {
-    p->menu().LabelCuesEClick();
+    QTest::mouseClick(p->menu().LabelCuesE, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     click(f->botCuestio);
     QVERIFY(f->PanelMenu2->isVisible());

@@ -27,7 +27,7 @@ class TestNavigation : public QObject {
   void cleanup() { p.reset(); }
 
   void aDoorOpensItsScreenAndBackReturnsToTheMenu() {
-    p->menu().LabelCatClick();
+    QTest::mouseClick(p->menu().LabelCat, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     QCOMPARE(p->shownScreens(), QStringList{"FormCat"});
     const QStringList trail = p->t.ctx.navigation.trail();

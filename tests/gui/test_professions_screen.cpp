@@ -130,7 +130,7 @@ class TestProfessionsScreen : public QObject {
     QVERIFY(!p->t.state.startupFailed());
     profe = p->t.ctx.screens.profe;
     p->menu().show();
-    p->menu().LabelProfeClick();
+    QTest::mouseClick(p->menu().LabelProfe, Qt::LeftButton, {}, QPoint(5, 5));
     p->finishDoor();
     QCOMPARE(p->shownScreens(), QStringList{"profe"});
   }
